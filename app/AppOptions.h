@@ -1,0 +1,20 @@
+#pragma once
+// Command-line flags of the pellix executable.
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    long frames = -1;  ///< stop after this many frames; -1 runs until quit
+    std::string scene;
+    std::string dataDir;
+    bool printPrefs = false;
+};
+
+/// Parses argv; false with a reason on an unknown flag or a missing or bad value.
+bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error);
+std::string usage();
+
+}  // namespace app
