@@ -4,7 +4,9 @@
 #include "CoreFixtures.h"
 #include "TempAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include <thread>
 #include "engine/core/Time.h"
 
 using namespace engine;
@@ -189,4 +191,21 @@ TEST(Scenes, TheFrameRunsUpdateBeforeRoutinesBeforeLateUpdate) {
     o->seen.clear();
     e.run(1, 0.02f);
     EXPECT_THAT(o->seen, ElementsAre("fixed", "update", "routine", "late"));
+}
+
+TEST(Scenes, TemplatesLoadInTheBackgroundAndMainThreadWorkRunsAtTheNextFrame) {
+    coretest::TempAssets assets;
+    assets.resource("Sound/Manager", R"({"name": "Manager", "components": [{"type": "Recorder", "label": "m"}]})");
+    Engine e({assets.dir(), ""});
+    auto request = Resources::LoadAsync("Sound/Manager");
+    EXPECT_FALSE(request->isDone());
+    int posted = 0;
+    std::thread([&] { e.postToMainThread([&] { ++posted; }); }).join();
+    EXPECT_EQ(posted, 0);
+    e.run(1);
+    EXPECT_EQ(posted, 1);
+    ASSERT_TRUE(request->isDone());
+    ASSERT_NE(request->asset(), nullptr);
+    EXPECT_EQ(request->asset()->name(), "Manager");
+    EXPECT_EQ(request->asset(), Resources::Load("Sound/Manager")) << "loaded once, then cached";
 }
