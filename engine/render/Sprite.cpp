@@ -1,0 +1,316 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneLoader.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> g_nextSpriteId{1};
+
+// Sprites in use by file, so that every field naming a path shares one image.
+std::map<std::string, std::weak_ptr<Sprite>>& cache() {
+    static std::map<std::string, std::weak_ptr<Sprite>> c;
+    return c;
+}
+
+struct Gradient {
+    Color from, to;
+    float angle = 0;
+};
+
+struct ShapeDef {
+    std::string shape;
+    float width = 0, height = 0;
+    float radius = -1, cornerRadius = 0;
+    std::vector<Vec2> points;
+    Color fill = Color::white();
+    bool hasGradient = false;
+    Gradient gradient;
+    Color outline = Color::clear();
+    float outlineWidth = 0;
+};
+
+// A throw-away context for reading colours and vectors outside a scene load.
+class PlainContext : public LoadContext {
+public:
+    void deferReference(const Json&, Resolver) override { dataError("references are not allowed here"); }
+    void defer(std::function<void()> fn) override { fn(); }
+    std::string where() const override { return "sprite"; }
+};
+
+float readNumber(const Json& j, const char* what) {
+    if (!j.is_number()) dataError(std::string("\"") + what + "\" must be a number");
+    return j.get<float>();
+}
+
+float boxDistance(Vec2 p, Vec2 half, float r) {
+    float qx = std::fabs(p.x) - half.x + r, qy = std::fabs(p.y) - half.y + r;
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float polygonDistance(Vec2 p, const std::vector<Vec2>& pts) {
+    float best = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        Vec2 a = pts[j], b = pts[i];
+        Vec2 e = b - a, w = p - a;
+        float t = clamp01(Vec2::dot(w, e) / std::max(e.sqrLength(), 1e-12f));
+        best = std::min(best, (w - e * t).length());
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+// Signed distance in pixels from the sample point to the shape's edge, negative inside.
+float shapeDistance(const ShapeDef& d, Vec2 p) {
+    Vec2 c{d.width / 2, d.height / 2};
+    if (d.shape == "circle") {
+        Vec2 r{d.width / 2, d.height / 2};
+        float minR = std::min(r.x, r.y);
+        if (minR <= 0) return 1e30f;
+        Vec2 q{(p.x - c.x) / r.x, (p.y - c.y) / r.y};
+        return (q.length() - 1) * minR;
+    }
+    if (d.shape == "rectangle") return boxDistance(p - c, c, 0);
+    if (d.shape == "roundedRectangle")
+        return boxDistance(p - c, c, std::clamp(d.cornerRadius, 0.0f, std::min(c.x, c.y)));
+    return polygonDistance(p, d.points);
+}
+
+Uint32 packColor(const SDL_PixelFormat* fmt, Color c) {
+    auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); };
+    return SDL_MapRGBA(fmt, b(c.r), b(c.g), b(c.b), b(c.a));
+}
+
+SDL_Surface* rasterise(const ShapeDef& d) {
+    int w = std::max(1, int(std::ceil(d.width))), h = std::max(1, int(std::ceil(d.height)));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    Vec2 dir{std::cos(d.gradient.angle * kDeg2Rad), std::sin(d.gradient.angle * kDeg2Rad)};
+    float extent = std::fabs(d.width * dir.x) + std::fabs(d.height * dir.y);
+    Vec2 centre{d.width / 2, d.height / 2};
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < w; ++x) {
+            Vec2 p{float(x) + 0.5f, float(h - 1 - y) + 0.5f};
+            float dist = shapeDistance(d, p);
+            float coverage = clamp01(0.5f - dist);
+            Color fill = d.fill;
+            if (d.hasGradient)
+                fill = Color::lerp(d.gradient.from, d.gradient.to,
+                                   extent > 0 ? clamp01(0.5f + Vec2::dot(p - centre, dir) / extent) : 0.5f);
+            Color c = fill;
+            if (d.outlineWidth > 0) c = Color::lerp(d.outline, fill, clamp01(0.5f - (dist + d.outlineWidth)));
+            c.a *= coverage;
+            row[x] = packColor(s->format, c);
+        }
+    }
+    return s;
+}
+
+std::string assetsSpriteDir() {
+    if (!Engine::exists()) return std::string(PELLIX_ASSETS_DIR) + "/sprites";
+    return Engine::current().assetsDir() + "/sprites";
+}
+
+bool hasSuffix(const std::string& s, const char* suffix) {
+    std::string_view v(suffix);
+    return s.size() >= v.size() && s.compare(s.size() - v.size(), v.size(), v) == 0;
+}
+
+}  // namespace
+
+Sprite::~Sprite() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Sprite::width() const { return surface_ ? surface_->w : 0; }
+int Sprite::height() const { return surface_ ? surface_->h : 0; }
+
+Color Sprite::pixel(int x, int yFromBottom) const {
+    if (!surface_ || x < 0 || yFromBottom < 0 || x >= surface_->w || yFromBottom >= surface_->h) return Color::clear();
+    int y = surface_->h - 1 - yFromBottom;
+    Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch))[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(const SDL_Surface* surface, const std::string& name, float pixelsPerUnit,
+                                            Vec2 pivot) {
+    if (!surface) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) {
+        Log::Error("Sprite \"{0}\": {1}", name, SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> sp(new Sprite());
+    sp->path_ = name;
+    sp->id_ = g_nextSpriteId++;
+    sp->surface_ = copy;
+    sp->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    sp->pivot_ = pivot;
+    return sp;
+}
+
+std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::string& name, const std::string& imageDir) {
+    PlainContext ctx;
+    ShapeDef d;
+    float ppu = 100;
+    Vec2 pivot{0.5f, 0.5f};
+    std::string image;
+    bool hasSize = false;
+    try {
+        if (!def.is_object()) dataError("a sprite definition is an object");
+        for (auto it = def.begin(); it != def.end(); ++it) {
+            const std::string& k = it.key();
+            const Json& v = it.value();
+            try {
+                if (k == "shape") {
+                    if (!v.is_string()) dataError("expected a text");
+                    d.shape = v.get<std::string>();
+                    if (d.shape != "circle" && d.shape != "rectangle" && d.shape != "roundedRectangle" && d.shape != "polygon")
+                        dataError("unknown shape \"" + d.shape + "\"");
+                } else if (k == "image") {
+                    if (!v.is_string()) dataError("expected a file name");
+                    image = v.get<std::string>();
+                } else if (k == "size") {
+                    Vec2 s;
+                    readValue(v, s, ctx);
+                    d.width = s.x;
+                    d.height = s.y;
+                    hasSize = true;
+                } else if (k == "radius") {
+                    d.radius = readNumber(v, "radius");
+                } else if (k == "cornerRadius") {
+                    d.cornerRadius = readNumber(v, "cornerRadius");
+                } else if (k == "points") {
+                    readValue(v, d.points, ctx);
+                } else if (k == "fill") {
+                    readValue(v, d.fill, ctx);
+                } else if (k == "outline") {
+                    readValue(v, d.outline, ctx);
+                } else if (k == "outlineWidth") {
+                    d.outlineWidth = readNumber(v, "outlineWidth");
+                } else if (k == "gradient") {
+                    if (!v.is_object()) dataError("expected {\"from\", \"to\", \"angle\"}");
+                    for (auto g = v.begin(); g != v.end(); ++g) {
+                        if (g.key() == "from") readValue(g.value(), d.gradient.from, ctx);
+                        else if (g.key() == "to") readValue(g.value(), d.gradient.to, ctx);
+                        else if (g.key() == "angle") d.gradient.angle = readNumber(g.value(), "angle");
+                        else dataError("unknown member \"" + g.key() + "\"");
+                    }
+                    d.hasGradient = true;
+                } else if (k == "pixelsPerUnit") {
+                    ppu = readNumber(v, "pixelsPerUnit");
+                    if (ppu <= 0) dataError("must be above 0");
+                } else if (k == "pivot") {
+                    readValue(v, pivot, ctx);
+                } else {
+                    dataError("unknown member");
+                }
+            } catch (const DataError& e) {
+                dataError("\"" + k + "\": " + e.what());
+            }
+        }
+        if (image.empty() == d.shape.empty()) dataError("a sprite has either a \"shape\" or an \"image\"");
+        if (d.shape == "circle" && d.radius >= 0 && !hasSize) d.width = d.height = 2 * d.radius;
+        if (d.shape == "polygon") {
+            if (d.points.size() < 3) dataError("a polygon needs at least 3 points");
+            if (!hasSize)
+                for (Vec2 p : d.points) {
+                    d.width = std::max(d.width, p.x);
+                    d.height = std::max(d.height, p.y);
+                }
+        }
+        if (!image.empty()) {
+            std::string file = imageDir.empty() ? image : (std::filesystem::path(imageDir) / image).string();
+            SDL_Surface* loaded = IMG_Load(file.c_str());
+            if (!loaded) dataError("cannot read the image \"" + file + "\": " + IMG_GetError());
+            auto sp = FromSurface(loaded, name, ppu, pivot);
+            SDL_FreeSurface(loaded);
+            return sp;
+        }
+        if (d.width < 1 || d.height < 1 || d.width > 8192 || d.height > 8192)
+            dataError("the size must be 1 to 8192 pixels each way");
+    } catch (const DataError& e) {
+        Log::Error("Sprite \"{0}\": {1}", name, e.what());
+        return nullptr;
+    }
+    SDL_Surface* s = rasterise(d);
+    if (!s) {
+        Log::Error("Sprite \"{0}\": {1}", name, SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> sp(new Sprite());
+    sp->path_ = name;
+    sp->id_ = g_nextSpriteId++;
+    sp->surface_ = s;
+    sp->pixelsPerUnit_ = ppu;
+    sp->pivot_ = pivot;
+    return sp;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    if (path.empty()) return nullptr;
+    namespace fs = std::filesystem;
+    const std::string dir = assetsSpriteDir();
+    std::string stem = path;
+    if (hasSuffix(stem, ".json") || hasSuffix(stem, ".png")) stem = stem.substr(0, stem.rfind('.'));
+    std::error_code ec;
+    std::string file = dir + "/" + stem + ".json";
+    bool isJson = fs::exists(file, ec) && !hasSuffix(path, ".png");
+    if (!isJson) file = dir + "/" + stem + ".png";
+    auto& c = cache();
+    if (auto it = c.find(file); it != c.end())
+        if (auto sp = it->second.lock()) return sp;
+    if (!fs::exists(file, ec)) {
+        Log::Error("Sprite \"{0}\" not found under {1}", path, dir);
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> sp;
+    if (isJson) {
+        Json def;
+        std::string error;
+        if (!SceneLoader::readJsonFile(file, def, error)) {
+            Log::Error("Sprite \"{0}\": {1}", path, error);
+            return nullptr;
+        }
+        sp = FromDefinition(def, path, fs::path(file).parent_path().string());
+    } else {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) {
+            Log::Error("Sprite \"{0}\": cannot read {1}: {2}", path, file, IMG_GetError());
+            return nullptr;
+        }
+        sp = FromSurface(loaded, path);
+        SDL_FreeSurface(loaded);
+    }
+    if (!sp) return nullptr;
+    sp->path_ = path;
+    for (auto it = c.begin(); it != c.end();) it = it->second.expired() ? c.erase(it) : std::next(it);
+    c[file] = sp;
+    return sp;
+}
+
+void Codec<std::shared_ptr<Sprite>>::read(const Json& j, std::shared_ptr<Sprite>& v, LoadContext&) {
+    if (j.is_null()) {
+        v.reset();
+        return;
+    }
+    if (!j.is_string()) dataError("expected a sprite path, got " + jsonKind(j));
+    v = Sprite::Load(j.get<std::string>());
+}
+
+}  // namespace engine
