@@ -202,7 +202,7 @@ struct SequenceCore : TweenCore {
             for (size_t i = 0; i < items.size() && !killed; ++i) {
                 Item& it = items[i];
                 if (!it.tween) {
-                    if (it.start > a && it.start <= b + kTimeEpsilon) fire(it.call, "sequence callback");
+                    if (it.start > a + kTimeEpsilon && it.start <= b + kTimeEpsilon) fire(it.call, "sequence callback");
                 } else if (it.start <= b + kTimeEpsilon && it.end() >= a) {
                     it.tween->gotoTime(std::clamp(b - it.start, 0.0, it.tween->totalSeconds()));
                 }
