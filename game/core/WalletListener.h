@@ -1,0 +1,30 @@
+#pragma once
+// Turns the change of one wallet item into a scene event.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneEvent.h"
+
+class IWallet;
+
+class WalletListener : public engine::Behaviour {
+    ENGINE_COMPONENT(WalletListener)
+public:
+    /// The wallet key to watch ("Hearts").
+    std::string walletItem;
+    /// Raised when `walletItem` changes.
+    engine::SceneEvent<> onWalletUpdate;
+
+    /// Listens to the wallet while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Where every listener finds the wallet; the service holder sets it at start-up. Until then
+    /// (or when it answers null) listeners hear nothing.
+    static void SetWalletSource(std::function<IWallet*()> source);
+
+private:
+    void OnWalletItemUpdated(const std::string& key);
+    static std::function<IWallet*()>& walletSource();
+};
