@@ -159,7 +159,7 @@ TEST_F(StoreTest, EventsFollowTheWriteAndSilentChangesRaiseNone) {
     events.attach(options, "Options");
     options.SetValue("Music", false);
     options.SetValue("Sound", false, /*silent*/ true);
-    options.SetValue("Language", std::string("English"));
+    options.SetValue("Language", "English");
     EXPECT_THAT(events.keys, ElementsAre("Music", "Language"));
     EXPECT_THAT(events.storedAtEvent[0], ::testing::HasSubstr(R"({"key":"Music","value":"False"})"));
     EXPECT_THAT(events.storedAtEvent[1], ::testing::HasSubstr(R"({"key":"Sound","value":"False"})"));
