@@ -8,6 +8,9 @@
 
 namespace engine {
 
+Transform::Transform(GameObject* owner) : owner_(owner) {}
+Transform::~Transform() = default;
+
 void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touched(); }
 void Transform::setLocalRotation(const Quat& q) { localRotation_ = q.normalized(); touched(); }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; touched(); }
