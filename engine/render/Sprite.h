@@ -76,6 +76,13 @@ private:
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
+/// A component whose sprite a frame animator's sprite curve sets (sprite renderers; UI images).
+class ISpriteHolder {
+public:
+    virtual ~ISpriteHolder() = default;
+    virtual void SetAnimatedSprite(const SpritePtr& sprite) = 0;
+};
+
 /// Sprite fields read a path ("items/star") or null; a missing sprite is logged and reads as null.
 template <>
 struct Codec<std::shared_ptr<Sprite>> {

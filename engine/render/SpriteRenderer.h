@@ -14,7 +14,7 @@ bool enumFromName(std::string_view name, SpriteMaskInteraction& out);
 
 /// Draws its sprite at the object's pose: the sprite's pivot at the object's position, its size in
 /// world units scaled, rotated and mirrored by the object's world transform.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ISpriteHolder {
     ENGINE_COMPONENT(SpriteRenderer)
 public:
     /// Nothing is drawn without one.
@@ -29,6 +29,7 @@ public:
 
     /// The world-space rectangle around the drawn sprite (x, y, width, height); empty without a sprite.
     Rect worldBounds() const;
+    void SetAnimatedSprite(const SpritePtr& s) override { sprite = s; }
     void submit(RenderContext& context) override;
 };
 
