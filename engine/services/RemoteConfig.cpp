@@ -117,6 +117,7 @@ struct RemoteConfigStandIn::Fetch {
     }
 };
 
+RemoteConfigStandIn::RemoteConfigStandIn() = default;
 RemoteConfigStandIn::~RemoteConfigStandIn() = default;
 
 void RemoteConfigStandIn::SetEnvironmentID(const std::string& environmentId) {
@@ -222,8 +223,9 @@ void RemoteConfigStandIn::answer(Fetch& f) {
     } else {
         r.status = RemoteConfigStatus::Failed;
         r.error = error;
+        // A refused address was logged at the fetch.
         if (f.fail) Log::Warning("Remote configuration: {0}", error);
-        else Log::Error("Remote configuration: {0}", error);
+        else if (f.refused.empty()) Log::Error("Remote configuration: {0}", error);
         std::string cached, cacheError;
         nlohmann::ordered_json fromCache;
         if (readFile(cachePath, cached) && parseAnswer(cached, fromCache, cacheError)) {

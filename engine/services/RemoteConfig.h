@@ -52,6 +52,7 @@ public:
     /// Puts the settings above back to their defaults (no delay, no failure, no URL, 2 s).
     static void ResetSettings();
 
+    RemoteConfigStandIn();
     ~RemoteConfigStandIn() override;
 
     /// Chooses the environment by id; letters, digits, '.', '_' and '-' only (it names files).
