@@ -101,4 +101,186 @@ TEST_F(AnimationStateTest, EventValuesComeFromTheKeyOrTheDeclaration) {
     EXPECT_EQ(seen[1].intValue, 2);  // the key's value over the declared 1
 }
 
+TEST_F(AnimationStateTest, AnEmptyAnimationEndsTheEntryAndReturnsToTheSetupPose) {
+    Skeleton skeleton(data);
+    Bone* arm = skeleton.FindBone("arm");
+    state->SetAnimation(0, "wave", true);
+    state->Update(0.125f);
+    state->Apply(skeleton);
+    EXPECT_FLOAT_EQ(arm->rotation, -120 + 40);  // halfway to the 80 degree key at 0.25 s
+    reports.clear();
+    auto empty = state->SetEmptyAnimation(0);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_THAT(reports, ElementsAre("end wave", "start <empty>"));
+    reports.clear();
+    step(16, 0.125f);
+    state->Apply(skeleton);
+    EXPECT_FLOAT_EQ(arm->rotation, -120);
+    EXPECT_THAT(reports, IsEmpty());  // an empty entry never completes
+}
+
+TEST_F(AnimationStateTest, AnEmptyAnimationWithAMixFadesTheEntryOutBeforeEndingIt) {
+    Skeleton skeleton(data);
+    Bone* arm = skeleton.FindBone("arm");
+    state->SetAnimation(0, "wave", true);
+    state->Update(0.125f);
+    reports.clear();
+    state->SetEmptyAnimation(0, 0.25f);
+    EXPECT_THAT(reports, ElementsAre("start <empty>"));
+    state->Update(0.125f);  // wave's own clock reaches its 80 degree key; the mix is halfway
+    state->Apply(skeleton);
+    EXPECT_FLOAT_EQ(arm->rotation, -120 + 80 * 0.5f);
+    EXPECT_THAT(reports, ElementsAre("start <empty>"));  // nothing more from the entry fading out
+    state->Update(0.125f);
+    state->Apply(skeleton);
+    EXPECT_FLOAT_EQ(arm->rotation, -120);
+    EXPECT_THAT(reports, ElementsAre("start <empty>", "end wave"));
+}
+
+struct TimeScaleCase {
+    const char* name;
+    float stateScale;
+    float entryScale;
+    double trackTime;  // after four steps of 0.125 s
+    int completions;
+};
+
+TEST_F(AnimationStateTest, TimeScalesMultiplyTheDelta) {
+    const TimeScaleCase cases[] = {
+        {"normal", 1, 1, 0.5, 1},
+        {"state held", 0, 1, 0, 0},
+        {"entry held", 1, 0, 0, 0},
+        {"state doubled", 2, 1, 1.0, 1},
+        {"entry doubled", 1, 2, 1.0, 1},
+        {"both doubled", 2, 2, 2.0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        state->timeScale = c.stateScale;
+        auto e = state->SetAnimation(0, "wave", false);
+        e->timeScale = c.entryScale;
+        step(4, 0.125f);
+        EXPECT_DOUBLE_EQ(e->trackTime(), c.trackTime);
+        EXPECT_EQ(count("complete wave"), c.completions);
+    }
+}
+
+TEST_F(AnimationStateTest, HeldPlaybackStillReportsEventsKeyedAtTheStart) {
+    auto custom = std::make_shared<SkeletonData>();
+    custom->AddBone("root");
+    custom->AddEvent("go");
+    Animation& a = custom->AddAnimation("start");
+    EventKey go;
+    go.name = "go";
+    a.AddEvent(go);
+    a.setDuration(1);
+    AnimationState s(custom);
+    int seen = 0;
+    s.Event.add([&](const TrackEntryPtr&, const SkeletonEvent& e) { seen += e.name == "go"; });
+    s.timeScale = 0;
+    s.SetAnimation(0, "start", true);
+    for (int i = 0; i < 5; ++i) s.Update(0.125f);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(AnimationStateTest, HandlersCanRemoveThemselvesAndAddOthersDuringADispatch) {
+    int once = 0, always = 0, late = 0;
+    EventToken onceToken = 0;
+    bool added = false;
+    onceToken = state->Complete.add([&](const TrackEntryPtr&) {
+        ++once;
+        state->Complete.remove(onceToken);
+    });
+    state->Complete.add([&](const TrackEntryPtr&) {
+        ++always;
+        if (!added) {
+            added = true;
+            state->Complete.add([&](const TrackEntryPtr&) { ++late; });  // not called for this completion
+        }
+    });
+    state->SetAnimation(0, "wave", true);
+    step(4, 0.125f);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(always, 1);
+    EXPECT_EQ(late, 0);
+    step(4, 0.125f);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(always, 2);
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(AnimationStateTest, APlayStartedFromACompletionHandlerDoesNotSeeThatCompletion) {
+    TrackEntryPtr second;
+    int secondCompletions = 0;
+    state->Complete.add([&](const TrackEntryPtr& e) {
+        if (e->animationName() == "wave" && !second) {
+            second = state->SetAnimation(0, "idle", false);
+            state->Complete.add([&](const TrackEntryPtr& c) { secondCompletions += c == second; });
+        }
+    });
+    state->SetAnimation(0, "wave", false);
+    step(4, 0.125f);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(secondCompletions, 0);
+    EXPECT_THAT(reports, ElementsAre("start wave", "event wave wave", "event blink wave", "complete wave",
+                                     "end wave", "start idle"));
+    step(8, 0.125f);
+    EXPECT_EQ(secondCompletions, 1);
+}
+
+TEST_F(AnimationStateTest, QueuedAnimationsStartWhenThePreviousOneEnds) {
+    state->SetAnimation(0, "wave", false);
+    auto idle = state->AddAnimation(0, "idle", true);
+    ASSERT_TRUE(idle);
+    EXPECT_FALSE(idle->isActive());
+    step(3, 0.125f);
+    EXPECT_EQ(state->GetCurrent(0)->animationName(), "wave");
+    reports.clear();
+    state->Update(0.25f);  // wave ends at 0.5 s; idle plays the remaining 0.125 s
+    EXPECT_THAT(reports, ElementsAre("event blink wave", "complete wave", "end wave", "start idle"));
+    EXPECT_EQ(state->GetCurrent(0), idle);
+    EXPECT_DOUBLE_EQ(idle->trackTime(), 0.125);
+}
+
+TEST_F(AnimationStateTest, AnAnimationAddedToAnEmptyTrackWaitsForItsDelay) {
+    auto e = state->AddAnimation(1, "wave", false, 0.25f);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(state->GetCurrent(1), e);
+    step(2, 0.125f);
+    EXPECT_DOUBLE_EQ(e->trackTime(), 0);
+    step(2, 0.125f);
+    EXPECT_DOUBLE_EQ(e->trackTime(), 0.25);
+    EXPECT_EQ(count("event wave wave"), 1);
+}
+
+TEST_F(AnimationStateTest, ClearingATrackEndsItsEntryWithoutCompletion) {
+    state->SetAnimation(0, "idle", true);
+    state->SetAnimation(1, "wave", true);
+    step(1, 0.125f);
+    reports.clear();
+    state->ClearTracks();
+    EXPECT_THAT(reports, ElementsAre("end idle", "end wave"));
+    step(20, 0.125f);
+    EXPECT_THAT(reports, ElementsAre("end idle", "end wave"));
+    EXPECT_EQ(state->GetCurrent(0), nullptr);
+}
+
+TEST_F(AnimationStateTest, UnknownAnimationsAndTracksAreLoggedAndChangeNothing) {
+    auto idle = state->SetAnimation(0, "idle", true);
+    LogCapture log;
+    EXPECT_EQ(state->SetAnimation(0, "missing", true), nullptr);
+    EXPECT_EQ(state->AddAnimation(0, "missing", true), nullptr);
+    EXPECT_EQ(state->SetAnimation(-1, "idle", true), nullptr);
+    EXPECT_EQ(state->SetEmptyAnimation(AnimationState::kMaxTracks), nullptr);
+    EXPECT_TRUE(log.containsError("no animation \"missing\""));
+    EXPECT_TRUE(log.containsError("track -1"));
+    EXPECT_EQ(state->GetCurrent(0), idle);
+    EXPECT_TRUE(state->HasAnimation("wave"));
+    EXPECT_FALSE(state->HasAnimation("missing"));
+    EXPECT_THAT(state->AnimationNames(), ElementsAre("idle", "wave"));
+    EXPECT_FLOAT_EQ(state->FindAnimation("wave")->duration(), 0.5f);
+}
+
 }  // namespace
