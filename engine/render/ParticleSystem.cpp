@@ -111,7 +111,8 @@ void ParticleSystem::Simulate(float dt) {
         float end = time_ + step;
         while (nextBurst_ < order.size() && order[nextBurst_].time <= end) Emit(order[nextBurst_++].count);
         emitCarry_ += std::max(0.0f, rateOverTime) * step;
-        int n = int(emitCarry_);
+        // The tolerance keeps whole counts whole on the stepped clock (20/s x 0.02 s sums just under 1).
+        int n = int(emitCarry_ + 1e-4f);
         emitCarry_ -= float(n);
         Emit(n);
         time_ = end;
