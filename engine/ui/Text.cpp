@@ -38,7 +38,7 @@ const char* const kBoldChain[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-B
                                   "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
 constexpr int kMaxPixelSize = 512;
 
-// Fonts stay open for the run: layouts keep pointers to them.
+// Fonts stay open until the process exits: layouts keep pointers to them.
 class FontLibrary {
 public:
     static FontLibrary& get() {
@@ -63,6 +63,11 @@ public:
     }
 
 private:
+    ~FontLibrary() {
+        for (auto& [key, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+        if (ready_) TTF_Quit();
+    }
     FontLibrary() {
         ready_ = TTF_WasInit() || TTF_Init() == 0;
         if (!ready_) Log::Error("Text: SDL_ttf failed to start: {0}", std::string(TTF_GetError()));
