@@ -89,6 +89,10 @@ public:
     /// Multiplies every slot's colour.
     Color color = Color::white();
 
+    // Update(seconds) advances the playback; the frame callback Update() stays unused.
+    using Renderer::Update;
+    using SkeletonPlayback::Update;
+
     void Awake() override;
     void OnEnable() override;
     void submit(RenderContext& context) override;
