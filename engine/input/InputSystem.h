@@ -8,7 +8,9 @@
 // next. A finger that goes down and up within one frame is seen as Began, then Ended in the next
 // frame. The left mouse button is finger 0 while no real touch is down; real fingers take the
 // smallest free id. Window focus, the app going to the background and back, and the window's close
-// request reach Engine::SetApplicationFocus, SetApplicationPaused and Quit.
+// request reach Engine::SetApplicationFocus, SetApplicationPaused and Quit. The system polls from
+// the frame it is created in: an application with a window creates it at start
+// (`Engine::current().system<InputSystem>()`); engine::Input creates it on first use otherwise.
 //
 // Replay files (`--input FILE`): a JSON list of events, each applied in the input phase of the
 // frame whose Time::frameCount equals "frame" (the first frame is 1):
