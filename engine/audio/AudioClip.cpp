@@ -267,16 +267,16 @@ std::shared_ptr<AudioClip> AudioClip::Synthesize(const Json& def, std::string na
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::string name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) {
         Log::Error("Audio clip \"{0}\": cannot read \"{1}\": {2}", name, file, SDL_GetError());
         return nullptr;
     }
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, Uint8(channels), wav.freq) < 0) {
         Log::Error("Audio clip \"{0}\": cannot convert \"{1}\": {2}", name, file, SDL_GetError());
         SDL_FreeWAV(buf);
         return nullptr;
@@ -293,7 +293,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::stri
     const size_t bytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(len);
     std::vector<int16_t> samples(bytes / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
-    return FromSamples(std::move(name), std::move(samples), spec.freq, channels);
+    return FromSamples(std::move(name), std::move(samples), wav.freq, channels);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::loadClipFile(const std::string& path) {

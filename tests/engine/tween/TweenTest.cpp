@@ -303,7 +303,7 @@ TEST_F(TweenTest, PausePlayAndGoto) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(TweenTest, SequencePlaysItsPartsInTurn) {
+TEST_F(TweenTest, SequencePlaysItsTweensInTurn) {
     tr.setLocalPosition({});
     auto seq = Tweens::NewSequence();
     seq.Append(DOLocalMoveX(tr, 1, 1))
@@ -328,7 +328,7 @@ TEST_F(TweenTest, SequencePlaysItsPartsInTurn) {
     EXPECT_FALSE(seq.IsActive());
 }
 
-TEST_F(TweenTest, SequenceLoopsRewindItsParts) {
+TEST_F(TweenTest, SequenceLoopsRewindItsTweens) {
     tr.setLocalPosition({});
     auto seq = Tweens::NewSequence();
     seq.Append(DOLocalMoveX(tr, 1, 1)).Append(DOLocalMoveX(tr, 3, 1));
@@ -349,17 +349,17 @@ TEST_F(TweenTest, SequenceLoopsRewindItsParts) {
 }
 
 TEST_F(TweenTest, TweensInASequenceAreDrivenByItAlone) {
-    auto part = DOLocalMoveX(tr, 1, 1);
+    auto inner = DOLocalMoveX(tr, 1, 1);
     auto seq = Tweens::NewSequence();
-    seq.Append(part);
-    part.Kill();
-    part.Pause();
-    EXPECT_TRUE(part.IsActive());
+    seq.Append(inner);
+    inner.Kill();
+    inner.Pause();
+    EXPECT_TRUE(inner.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 1);
     runSeconds(0.5f);
     EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
     seq.Kill();
-    EXPECT_FALSE(part.IsActive());
+    EXPECT_FALSE(inner.IsActive());
 }
 
 TEST_F(TweenTest, ExceptionInACallbackIsLoggedAndTheTweenGoesOn) {
