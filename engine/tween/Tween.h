@@ -134,7 +134,8 @@ private:
 struct Tweens {
     /// Drives a value from what `get` answers (read at the start) to `to` over `seconds`, writing it
     /// through `set`. The tween is linked to `owner` and targets it; with a null owner it is unbound,
-    /// and `get`/`set` must hold only weak references. T is float, Vec2, Vec3 or Color.
+    /// and `get`/`set` must hold only weak references. T is float, Vec2, Vec3 or Color, named at the
+    /// call: `Tweens::To<float>(this, get, set, 1, 0.5f)`.
     template <class T>
     static Tween To(Object* owner, std::function<T()> get, std::function<void(T)> set, T to, float seconds);
     /// Calls `onUpdate` with a value going from `from` to `to` over `seconds`; linked to `owner`.
