@@ -17,6 +17,7 @@ namespace {
 struct Settings {
     double delay = 0;
     bool fail = false;
+    bool offline = false;
     std::string url;
     double httpTimeout = 2;
 };
@@ -86,6 +87,8 @@ const char* enumName(RemoteConfigOrigin o) {
 void RemoteConfigStandIn::SetDelay(double seconds) { settings().delay = seconds >= 0 ? seconds : 0; }
 double RemoteConfigStandIn::Delay() { return settings().delay; }
 void RemoteConfigStandIn::SetFail(bool fail) { settings().fail = fail; }
+void RemoteConfigStandIn::SetOffline(bool offline) { settings().offline = offline; }
+bool RemoteConfigStandIn::Offline() { return settings().offline; }
 bool RemoteConfigStandIn::Fail() { return settings().fail; }
 void RemoteConfigStandIn::SetUrl(std::string url) { settings().url = std::move(url); }
 const std::string& RemoteConfigStandIn::Url() { return settings().url; }
@@ -102,6 +105,7 @@ struct RemoteConfigStandIn::Fetch {
     double due = 0;
     int64_t frame = 0;
     bool fail = false;
+    bool offline = false;
     std::string refused;  // why the URL was not read
     std::shared_ptr<Slot> slot;  // set while a loopback read runs
     std::thread reader;
@@ -138,6 +142,7 @@ void RemoteConfigStandIn::FetchConfigs(const nlohmann::ordered_json& userAttribu
         f->frame = e.frameCount() + 1;
         f->due = e.time().unscaledTime + settings().delay;
         f->fail = settings().fail;
+        f->offline = settings().offline && !f->fail;
         const std::string url = settings().url;
         std::string source = url.empty() ? "file" : "url";
         if (!f->fail && !url.empty()) {
@@ -192,6 +197,8 @@ void RemoteConfigStandIn::answer(Fetch& f) {
     std::string from;
     if (f.fail) {
         error = "the fetch fails as set";
+    } else if (f.offline) {
+        error = "offline";
     } else if (!f.refused.empty()) {
         error = "the address is refused: " + f.refused;
     } else if (f.slot) {
@@ -224,13 +231,18 @@ void RemoteConfigStandIn::answer(Fetch& f) {
         r.status = RemoteConfigStatus::Failed;
         r.error = error;
         // A refused address was logged at the fetch.
-        if (f.fail) Log::Warning("Remote configuration: {0}", error);
+        if (f.fail || f.offline) Log::Warning("Remote configuration: {0}", error);
         else if (f.refused.empty()) Log::Error("Remote configuration: {0}", error);
         std::string cached, cacheError;
         nlohmann::ordered_json fromCache;
         if (readFile(cachePath, cached) && parseAnswer(cached, fromCache, cacheError)) {
             config_ = std::move(fromCache);
             r.origin = RemoteConfigOrigin::Cached;
+            // Offline, the service answers with the values it kept, as a success.
+            if (f.offline) {
+                r.status = RemoteConfigStatus::Success;
+                r.error.clear();
+            }
         } else {
             if (!cacheError.empty()) Log::Error("Remote configuration: unreadable cache \"{0}\": {1}", cachePath, cacheError);
             config_ = nlohmann::ordered_json::object();

@@ -44,6 +44,10 @@ public:
     /// Makes every fetch fail (answered from the cache, if any).
     static void SetFail(bool fail);
     static bool Fail();
+    /// Makes every fetch go unanswered by the service: with a cache, that is a success from the
+    /// cache (origin cached), as on an offline start; without one, a failure.
+    static void SetOffline(bool offline);
+    static bool Offline();
     /// Reads the answer from this loopback http URL instead of a file; empty: files.
     static void SetUrl(std::string url);
     static const std::string& Url();

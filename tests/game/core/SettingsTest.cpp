@@ -90,6 +90,19 @@ TEST_F(SettingsUpdate, AFailedFetchLeavesTheSectionsAndReportsFalse) {
     EXPECT_TRUE(log.contains("Default values will be returned"));
 }
 
+TEST_F(SettingsUpdate, AnOfflineAnswerFromTheCacheStillCountsAsSuccess) {
+    remote(kProduction, R"({"rateUsSettings": {"levels": [3, 7]}})");
+    runUpdate();
+    sections->rateUsSettings = "{}";
+    results.clear();
+    engine::RemoteConfigStandIn::SetOffline(true);
+    engine::LogCapture log;
+    runUpdate();
+    EXPECT_TRUE(log.contains("Cached values loaded"));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(sections->rateUsSettings, R"({"levels":[3,7]})");
+}
+
 TEST_F(SettingsUpdate, TheEditorOptionChoosesTheTestEnvironment) {
     options.SetValue("EditorEnvironmentForRemoteConfig", true);
     remote(RemoteConfigController::kTestEnvironmentId, R"({"suitsSettings": {"test": true}})");
