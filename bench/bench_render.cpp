@@ -29,7 +29,7 @@ void BM_FrameOf500Sprites(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         engine::GameObject* g = engine::GameObject::Create("s");
         g->transform()->setPosition({engine::Random::Range(-3.6f, 3.6f), engine::Random::Range(-6.4f, 6.4f), 0});
-        g->transform()->setEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
+        if (state.range(0)) g->transform()->setEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
         auto* r = g->AddComponent<engine::SpriteRenderer>();
         r->sprite = i % 2 ? disc : box;
         r->color = {1, 1, 1, engine::Random::Range(0.5f, 1.0f)};
@@ -38,7 +38,7 @@ void BM_FrameOf500Sprites(benchmark::State& state) {
     e.run(1);
     for (auto _ : state) e.Frame(1.0f / 60.0f);
 }
-BENCHMARK(BM_FrameOf500Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOf500Sprites)->Arg(0)->Arg(1)->ArgName("turned")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

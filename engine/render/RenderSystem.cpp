@@ -190,6 +190,22 @@ Vec2 RenderSystem::WorldToTarget(const Camera& camera, Vec3 world) const {
 
 void RenderSystem::DrawTexturedQuad(SDL_Renderer* r, SDL_Texture* texture, const Quad& q, Color color, Rect uv) {
     SDL_Color c = toSdl(color);
+    // An unturned quad over the whole image is a scaled copy, which the software renderer blits
+    // many times faster than it fills triangles.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (texture && same(q[0].y, q[1].y) && same(q[2].y, q[3].y) && same(q[0].x, q[3].x) && same(q[1].x, q[2].x) &&
+        same(std::fabs(uv.width), 1) && same(std::fabs(uv.height), 1)) {
+        SDL_FRect dst{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x), std::fabs(q[0].y - q[3].y)};
+        int flip = SDL_FLIP_NONE;
+        if ((q[1].x < q[0].x) != (uv.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((q[0].y < q[3].y) != (uv.height < 0)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(r, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
     SDL_Vertex v[4] = {
         {{q[0].x, q[0].y}, c, {u0, vBottom}},
