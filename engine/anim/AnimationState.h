@@ -15,6 +15,7 @@
 // in index order. Reports made by calls outside Update (SetAnimation, ClearTrack) are dispatched
 // before the call returns.
 //
+// An entry replaced with a mix keeps posing while it fades out but reports nothing more.
 // An empty entry (SetEmptyAnimation) poses nothing and never reports Complete or events; with a
 // mix duration it fades the previous entry out to the setup pose.
 #include <cstdint>

@@ -27,6 +27,7 @@ public:
     virtual ~SkeletonPlayback();
 
     /// The skeleton data, by path under assets/skeletons/; change it in code, then Initialize(true).
+    /// Copies (Instantiate) keep data built in code only when it was registered under a path.
     SkeletonDataPtr skeletonData;
     /// Skin set when the skeleton is built; "default" (or empty) keeps the default skin.
     std::string initialSkinName = "default";

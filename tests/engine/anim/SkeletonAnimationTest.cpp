@@ -212,3 +212,38 @@ TEST_F(SkeletonDrawing, FollowsItsObjectAndHidesWhenNotVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkeletonSprites, ASpriteAttachmentDrawsTheSpriteAtItsPivotInBoneSpace) {
+    coretest::TempAssets assets;
+    assets.write("sprites/test/block.json",
+                 R"({"shape": "rectangle", "size": [64, 32], "fill": "#00FF00", "pivot": [0, 0]})");
+    assets.write("skeletons/s.json", R"({"bones": [{"name": "root"}],
+      "slots": [{"name": "a", "bone": "root", "attachment": "flat"}, {"name": "b", "bone": "root"}],
+      "skins": {"default": {"a": {"flat": {"type": "sprite", "sprite": "test/block"},
+                                  "turned": {"type": "sprite", "sprite": "test/block", "rotation": 90}},
+                            "b": {"lost": {"type": "sprite", "sprite": "test/none"}}}}})");
+    Engine e({assets.dir(), ""});
+    auto& render = e.system<RenderSystem>();
+    ASSERT_TRUE(render.StartHeadless());
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->AddComponent<Camera>()->backgroundColor = Color::black();
+    LogCapture log;
+    auto* s = GameObject::Create("s")->AddComponent<SkeletonAnimation>();
+    s->skeletonData = SkeletonData::Load("s");
+    ASSERT_TRUE(s->skeletonData);
+    EXPECT_TRUE(log.containsError("test/none"));  // the attachment stays, drawing nothing
+    s->Initialize(true);
+    ASSERT_TRUE(s->skeleton().SetAttachment("b", "lost"));
+    e.run(1);
+    // 0.64 x 0.32 units from the origin up and to the right: 82 x 41 pixels.
+    EXPECT_EQ(render.ReadPixel(400, 660), Color(0, 1, 0, 1));
+    EXPECT_EQ(render.ReadPixel(450, 660), Color::black());
+    s->skeleton().SetAttachment("a", "turned");
+    e.run(1);
+    EXPECT_EQ(render.ReadPixel(340, 700), Color(0, 1, 0, 1));
+    EXPECT_EQ(render.ReadPixel(400, 660), Color::black());
+}
+
+}  // namespace
