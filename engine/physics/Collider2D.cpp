@@ -126,7 +126,7 @@ void Collider2D::release(bool) {
         body_ = nullptr;
         if (!rb->destroying()) rb->applyMass();
     }
-    world_->forgetPairs(this);
+    world_->colliderGoing(this);
     world_->removeCollider(this);
     world_ = nullptr;
 }

@@ -5,7 +5,9 @@
 // made since the last step are applied first. Triggers are hit when `includeTriggers` says so, or,
 // when it is left out, when Physics2D::queriesHitTriggers() is on (the default). Results are in a
 // fixed order: ray hits by distance (ties by collider creation order), overlaps by collider
-// creation order.
+// creation order. The collider pointers returned are valid during the caller's call only; keep a
+// Ref<Collider2D> across frames. A bad ray (zero length or direction) is a plain no hit: callers
+// whose lengths come from scene data log such values themselves.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -120,6 +120,11 @@ void PhysicsWorld::forgetPairs(const Collider2D* c) {
     std::erase_if(touching_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
 
+void PhysicsWorld::colliderGoing(const Collider2D* c) {
+    forgetPairs(c);
+    if (delivering_) goneWhileDelivering_.push_back(c);
+}
+
 bool PhysicsWorld::touching(const Collider2D* a, const Collider2D* b) const {
     for (const Pair& p : touching_)
         if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return true;
@@ -163,44 +168,56 @@ void PhysicsWorld::step(float dt) {
     for (Collider2D* c : colliders_) c->recordStamp();
 
     std::vector<Pair> now;
-    collectPairs(now);
+    std::vector<ContactPoint2D> points;
+    collectPairs(now, points);
+    std::vector<Pair> old = std::move(touching_);
+    touching_ = now;
     struct Report {
         Phase phase;
-        Pair pair;
+        const Pair* pair;
     };
     std::vector<Report> reports;
-    std::vector<Report> enters, stays;
-    size_t i = 0, j = 0;
-    while (i < touching_.size() || j < now.size()) {
-        if (j == now.size() || (i < touching_.size() && touching_[i] < now[j])) {
-            reports.push_back({Phase::Exit, touching_[i++]});
-            reports.back().pair.points.clear();
-        } else if (i == touching_.size() || now[j] < touching_[i]) {
-            enters.push_back({Phase::Enter, now[j++]});
-        } else {
-            stays.push_back({Phase::Stay, now[j++]});
-            ++i;
+    reports.reserve(old.size() + now.size());
+    size_t firstEnter = 0;
+    for (int pass = 0; pass < 2; ++pass) {  // exits first, then enters and stays
+        size_t i = 0, j = 0;
+        while (i < old.size() || j < now.size()) {
+            if (j == now.size() || (i < old.size() && old[i] < now[j])) {
+                if (pass == 0) reports.push_back({Phase::Exit, &old[i]});
+                ++i;
+            } else if (i == old.size() || now[j] < old[i]) {
+                if (pass == 1) reports.push_back({Phase::Enter, &now[j]});
+                ++j;
+            } else {
+                if (pass == 1) reports.push_back({Phase::Stay, &now[j]});
+                ++i, ++j;
+            }
         }
+        if (pass == 0) firstEnter = reports.size();
     }
-    touching_ = std::move(now);
-    for (auto& r : enters) reports.push_back(std::move(r));
-    for (auto& r : stays) reports.push_back(std::move(r));
+    std::stable_partition(reports.begin() + long(firstEnter), reports.end(),
+                          [](const Report& r) { return r.phase == Phase::Enter; });
 
-    // Delivered after Box2D's step: each collider is re-checked, since a report may destroy one.
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
-    refs.reserve(reports.size());
-    for (auto& r : reports) refs.emplace_back(r.pair.a, r.pair.b);
-    for (size_t k = 0; k < reports.size(); ++k) {
-        Collider2D* a = refs[k].first.get();
-        Collider2D* b = refs[k].second.get();
-        if (!a || !b) continue;
-        const Pair& p = reports[k].pair;
-        deliverSide(reports[k].phase, a, b, p.trigger, p.points, true);
-        a = refs[k].first.get();
-        b = refs[k].second.get();
-        if (!a || !b) continue;
-        deliverSide(reports[k].phase, b, a, p.trigger, p.points, false);
+    // Delivered after Box2D's step. A report may destroy colliders: those are skipped from then on.
+    delivering_ = true;
+    goneWhileDelivering_.clear();
+    for (const Report& r : reports) {
+        const Pair& p = *r.pair;
+        const ContactPoint2D* pts = r.phase == Phase::Exit ? nullptr : points.data() + p.firstPoint;
+        const uint32_t n = r.phase == Phase::Exit ? 0 : p.pointCount;
+        if (gone(p.a) || gone(p.b)) continue;
+        deliverSide(r.phase, p.a, p.b, p.trigger, pts, n, true);
+        if (gone(p.a) || gone(p.b)) continue;
+        deliverSide(r.phase, p.b, p.a, p.trigger, pts, n, false);
     }
+    delivering_ = false;
+    goneWhileDelivering_.clear();
+}
+
+bool PhysicsWorld::gone(const Collider2D* c) const {
+    for (const Collider2D* g : goneWhileDelivering_)
+        if (g == c) return true;
+    return false;
 }
 
 void PhysicsWorld::writeBack() {
@@ -230,7 +247,8 @@ void PhysicsWorld::writeBack() {
     }
 }
 
-void PhysicsWorld::collectPairs(std::vector<Pair>& out) {
+void PhysicsWorld::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points) {
+    std::vector<ContactPoint2D> raw;  // in contact order; each pair's points are contiguous
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* ca = colliderOf(c->GetFixtureA());
@@ -248,42 +266,63 @@ void PhysicsWorld::collectPairs(std::vector<Pair>& out) {
             c->GetWorldManifold(&wm);
             Vec2 n = fromB2(wm.normal);  // from fixture A toward fixture B
             if (swap) n = -n;
-            for (int k = 0; k < c->GetManifold()->pointCount; ++k)
-                p.points.push_back({fromB2(wm.points[k]), n, wm.separations[k]});
+            p.firstPoint = uint32_t(raw.size());
+            for (int k = 0; k < c->GetManifold()->pointCount; ++k) raw.push_back({fromB2(wm.points[k]), n, wm.separations[k]});
+            p.pointCount = uint32_t(raw.size()) - p.firstPoint;
         }
-        out.push_back(std::move(p));
+        out.push_back(p);
     }
     std::sort(out.begin(), out.end());
-    // Colliders made of several shapes touch through several contacts: one pair each.
+    // Colliders made of several shapes touch through several contacts: one pair each, with all points.
+    points.clear();
+    points.reserve(raw.size());
     size_t w = 0;
     for (size_t r = 0; r < out.size(); ++r) {
-        if (w > 0 && out[w - 1].sameKey(out[r])) {
-            auto& pts = out[w - 1].points;
-            pts.insert(pts.end(), out[r].points.begin(), out[r].points.end());
-        } else {
-            if (w != r) out[w] = std::move(out[r]);
+        const Pair src = out[r];
+        if (w == 0 || !out[w - 1].sameKey(src)) {
+            out[w] = src;
+            out[w].firstPoint = uint32_t(points.size());
+            out[w].pointCount = 0;
             ++w;
         }
+        points.insert(points.end(), raw.begin() + src.firstPoint, raw.begin() + src.firstPoint + src.pointCount);
+        out[w - 1].pointCount += src.pointCount;
     }
     out.resize(w);
 }
 
-void PhysicsWorld::deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger,
-                               const std::vector<ContactPoint2D>& points, bool flip) {
+namespace {
+/// Whether any component of the object may want reports (the physics module's own never do).
+bool hasListener(const GameObject* g) {
+    static const char* const own[] = {Rigidbody2D::kTypeName,  BoxCollider2D::kTypeName,   CircleCollider2D::kTypeName,
+                                      CapsuleCollider2D::kTypeName, PolygonCollider2D::kTypeName, EdgeCollider2D::kTypeName,
+                                      HingeJoint2D::kTypeName, WheelJoint2D::kTypeName,    DistanceJoint2D::kTypeName,
+                                      FixedJoint2D::kTypeName};
+    if (!g || g->destroying() || !g->activeInHierarchy()) return false;
+    for (const auto& c : g->components()) {
+        const char* t = c->typeName();
+        if (std::find(std::begin(own), std::end(own), t) == std::end(own)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld::deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger, const ContactPoint2D* points,
+                               uint32_t pointCount, bool flip) {
     GameObject* own = self->gameObject();
     Rigidbody2D* rb = self->attachedRigidbody();
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
-    if (bodyObject == own) bodyObject = nullptr;
-    Ref<Collider2D> otherRef(other);
+    if (bodyObject == own || !hasListener(bodyObject)) bodyObject = nullptr;
+    if (!hasListener(own)) own = nullptr;
+    if (!own && !bodyObject) return;
     Ref<GameObject> bodyRef(bodyObject);
     if (trigger) {
         auto call = [&](Component* c) {
-            Collider2D* o = otherRef.get();
-            if (!o) return;
+            if (gone(other)) return;
             switch (phase) {
-                case Phase::Enter: guarded(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(o); }); break;
-                case Phase::Stay: guarded(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(o); }); break;
-                case Phase::Exit: guarded(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(o); }); break;
+                case Phase::Enter: guarded(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); break;
+                case Phase::Stay: guarded(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); }); break;
+                case Phase::Exit: guarded(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); }); break;
             }
         };
         forEachReceiver(own, call);
@@ -295,7 +334,7 @@ void PhysicsWorld::deliverSide(Phase phase, Collider2D* self, Collider2D* other,
     col.otherCollider = self;
     col.rigidbody = other->attachedRigidbody();
     col.otherRigidbody = rb;
-    col.contacts = points;
+    col.contacts.assign(points, points + pointCount);
     // Stored normals point from the pair's first collider toward its second; turn them toward the receiver.
     if (flip)
         for (auto& p : col.contacts) p.normal = -p.normal;

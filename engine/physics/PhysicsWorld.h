@@ -10,7 +10,8 @@
 // anything may be changed from them (destroy, body type, enable, add bodies and colliders).
 //
 // Reports go to every component (enabled or not) of the collider's object and, when different,
-// of its attached body's object, while that object is active and not being destroyed.
+// of its attached body's object, while that object is active and not being destroyed. Objects
+// that hold only physics components get none (their contact data is not even built).
 // Kinematic-kinematic, kinematic-static and static-static pairs never touch, triggers included.
 #include <map>
 #include <memory>
@@ -78,7 +79,7 @@ private:
         bool trigger = false;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        std::vector<ContactPoint2D> points;  // normals from a toward b
+        uint32_t firstPoint = 0, pointCount = 0;  // in the step's point list; normals from a toward b
         bool operator<(const Pair& o) const {
             return idA != o.idA ? idA < o.idA : idB != o.idB ? idB < o.idB : trigger < o.trigger;
         }
@@ -94,12 +95,15 @@ private:
     void removeJoint(Joint2D* j);
     /// Ends a collider's pairs without reports.
     void forgetPairs(const Collider2D* c);
+    /// A collider leaves the world for good: its pairs end silently and reports in flight skip it.
+    void colliderGoing(const Collider2D* c);
     b2Body* ground();
     void destroyBody(b2Body* body);
     void writeBack();
-    void collectPairs(std::vector<Pair>& out);
-    void deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger, const std::vector<ContactPoint2D>& points,
-                     bool flip);
+    void collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points);
+    bool gone(const Collider2D* c) const;
+    void deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger, const ContactPoint2D* points,
+                     uint32_t pointCount, bool flip);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Filter> filter_;
@@ -107,6 +111,8 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Joint2D*> joints_;
     std::vector<Pair> touching_;  // sorted
+    bool delivering_ = false;
+    std::vector<const Collider2D*> goneWhileDelivering_;
     b2Body* ground_ = nullptr;
     std::map<std::string, std::shared_ptr<PhysicsMaterial2D>> materials_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A body that the 2D physics moves. The object's transform follows the body after each step and
-// writing the transform (or an ancestor's) moves the body before the next step.
+// writing the transform (or an ancestor's) moves the body before the next step. Poses are not
+// interpolated between steps. Bodies never sleep.
 #include <cstdint>
 #include <vector>
 

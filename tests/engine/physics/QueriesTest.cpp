@@ -130,6 +130,13 @@ TEST_F(PhysicsTest, QueriesSeeTransformWritesBeforeTheNextStep) {
     g->transform()->setPosition({10, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), g->GetComponent<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    // A body-less collider's own static body follows its transform, and its parent's.
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* wall = makeObject("wall", {0, 0}, nullptr, holder->transform());
+    auto* wallBox = addBox(wall, {1, 1});
+    holder->transform()->setPosition({-4, 1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({-4, 1}), wallBox);
+    EXPECT_EQ(wallBox->attachedRigidbody(), nullptr);
 }
 
 }  // namespace
