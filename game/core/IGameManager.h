@@ -1,0 +1,67 @@
+#pragma once
+// The service holder's interface: how every part of the game reaches the services.
+#include <functional>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class Transform;
+}
+class IOptions;
+class ILevelDataStorage;
+class IChaptersSettings;
+class ILoader;
+class IWallet;
+class ITimerManager;
+class IDailyBonusController;
+class IAdController;
+struct TempVariables;
+class SettingsController;
+class GameStateTools;
+class ISLNController;
+class Proxy;
+class GalleryStorage;
+class IAnalyticsController;
+class IRoomController;
+class IPellixHatsController;
+
+class IGameManager {
+public:
+    virtual ~IGameManager() = default;
+
+    /// Starts the build of all services (once, from the start-up scene).
+    virtual void Initiliaze() = 0;
+
+    // The services; null until start-up has built them.
+    virtual IOptions* Options() = 0;
+    virtual ILevelDataStorage* LevelDataStorage() = 0;
+    virtual IChaptersSettings* ChaptersSettings() = 0;
+    virtual ILoader* Loader() = 0;
+    virtual IWallet* Wallet() = 0;
+    virtual ITimerManager* TimerManager() = 0;
+    /// Nothing ever sets it: always null.
+    virtual IDailyBonusController* DailyBonusController() = 0;
+    virtual IAdController* AdController() = 0;
+    virtual ::TempVariables* TempVariables() = 0;
+    virtual SettingsController* GameSettings() = 0;
+    virtual ::GameStateTools* GameStateTools() = 0;
+    virtual ISLNController* SmartNotificationController() = 0;
+    virtual ::Proxy* Proxy() = 0;
+    virtual ::GalleryStorage* GalleryStorage() = 0;
+    virtual IAnalyticsController* AnalyticsController() = 0;
+    virtual IRoomController* RoomController() = 0;
+    virtual IPellixHatsController* PellixSuitsController() = 0;
+
+    /// Raised once, when set-up is complete.
+    virtual engine::Event<>& OnSetupCompleted() = 0;
+    /// Does nothing; nothing calls it.
+    virtual void EmptyCall() = 0;
+    /// True when the application is paused, false when it resumes.
+    virtual engine::Event<bool>& OnApplicationPaused() = 0;
+    virtual engine::Event<bool>& OnApplicationFocused() = 0;
+    /// The holder's persistent object's transform.
+    virtual engine::Transform* GetTransform() = 0;
+    /// Asks the operating system for permission to post notifications; `onComplete` receives the
+    /// final status (0 not requested, 1 allowed, 2 denied, 3 denied for good).
+    virtual void GetNotificationPermissionRequest(std::function<void(int)> onComplete) = 0;
+};
