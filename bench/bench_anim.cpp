@@ -17,7 +17,7 @@ namespace {
 constexpr int kSkeletons = 20;
 constexpr int kBones = 30;
 
-// A spine of bones with a branch every third bone, a shape on each, and a looping animation that
+// A chain of bones with a branch every third bone, a shape on each, and a looping animation that
 // turns, moves and scales every bone and tints every slot.
 std::shared_ptr<engine::SkeletonData> makeData() {
     using namespace engine;

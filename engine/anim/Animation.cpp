@@ -28,17 +28,6 @@ float applyCurve(CurveType curve, float t) {
     return t;
 }
 
-int Timeline::stride() const {
-    switch (kind) {
-        case TimelineKind::Rotate: return 1;
-        case TimelineKind::Translate:
-        case TimelineKind::Scale: return 2;
-        case TimelineKind::Color: return 4;
-        case TimelineKind::Attachment: return 0;
-    }
-    return 0;
-}
-
 void Timeline::AddKey(float time, std::initializer_list<float> v, CurveType curve) {
     times.push_back(time);
     curves.push_back(curve);

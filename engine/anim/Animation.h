@@ -34,7 +34,16 @@ struct Timeline {
     std::vector<CurveType> curves;
 
     /// Values per key for this kind.
-    int stride() const;
+    int stride() const {
+        switch (kind) {
+            case TimelineKind::Rotate: return 1;
+            case TimelineKind::Translate:
+            case TimelineKind::Scale: return 2;
+            case TimelineKind::Color: return 4;
+            case TimelineKind::Attachment: return 0;
+        }
+        return 0;
+    }
     /// Appends a key (attachment timelines take `name`, the others `v`).
     void AddKey(float time, std::initializer_list<float> v, CurveType curve = CurveType::Linear);
     void AddKey(float time, std::string name);
