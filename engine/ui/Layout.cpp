@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -20,24 +21,36 @@ float& component(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 bool behaviourOn(const Component* c) { return c && (!c->isBehaviour() || c->enabled()); }
 
-// Unset values (negative) do not count; at equal priority the larger value wins.
-float layoutProperty(const RectTransform* rt, float (ILayoutElement::*get)() const, float fallback) {
-    if (!rt) return 0;
-    float value = fallback;
-    int best = std::numeric_limits<int>::min();
-    for (ILayoutElement* e : rt->gameObject()->GetComponents<ILayoutElement>()) {
-        if (!behaviourOn(dynamic_cast<Component*>(e))) continue;
-        float v = (e->*get)();
-        if (v < 0) continue;
+struct AxisSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
+// One pass over the object's elements. Unset values (negative) do not count; the highest
+// priority with a value wins, and at equal priority the larger value.
+AxisSizes layoutSizes(const RectTransform* rt, int axis) {
+    AxisSizes r;
+    if (!rt) return r;
+    int best[3] = {INT_MIN, INT_MIN, INT_MIN};
+    float* out[3] = {&r.min, &r.preferred, &r.flexible};
+    for (auto& c : rt->gameObject()->components()) {
+        if (c->destroying() || !behaviourOn(c.get())) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        if (!e) continue;
         int p = e->layoutPriority();
-        if (p > best) {
-            best = p;
-            value = v;
-        } else if (p == best && v > value) {
-            value = v;
+        float v[3] = {axis == 0 ? e->minWidth() : e->minHeight(), axis == 0 ? e->preferredWidth() : e->preferredHeight(),
+                      axis == 0 ? e->flexibleWidth() : e->flexibleHeight()};
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < 0) continue;
+            if (p > best[k]) {
+                best[k] = p;
+                *out[k] = v[k];
+            } else if (p == best[k] && v[k] > *out[k]) {
+                *out[k] = v[k];
+            }
         }
     }
-    return value;
+    r.preferred = std::max(r.min, r.preferred);
+    return r;
 }
 
 bool ignoresLayout(const GameObject* go) {
@@ -51,18 +64,28 @@ void calculationPass(GameObject* go, F&& fn) {
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) calculationPass(t->GetChild(i)->gameObject(), fn);
-    for (ILayoutElement* e : go->GetComponents<ILayoutElement>())
-        if (behaviourOn(dynamic_cast<Component*>(e))) fn(e);
+    for (auto& c : go->components())
+        if (!c->destroying() && behaviourOn(c.get()))
+            if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) fn(e);
 }
 
 template <class F>
 void controlPass(GameObject* go, F&& fn) {
     if (!go->activeInHierarchy()) return;
-    auto controllers = go->GetComponents<ILayoutController>();
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c) && behaviourOn(dynamic_cast<Component*>(c))) fn(c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c) && behaviourOn(dynamic_cast<Component*>(c))) fn(c);
+    bool others = false;
+    for (auto& c : go->components()) {
+        if (c->destroying() || !behaviourOn(c.get())) continue;
+        auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+        if (!ctl) continue;
+        if (dynamic_cast<ILayoutSelfController*>(ctl)) fn(ctl);
+        else others = true;
+    }
+    if (others)
+        for (auto& c : go->components()) {
+            if (c->destroying() || !behaviourOn(c.get())) continue;
+            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+            if (ctl && !dynamic_cast<ILayoutSelfController*>(ctl)) fn(ctl);
+        }
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) controlPass(t->GetChild(i)->gameObject(), fn);
 }
@@ -84,19 +107,9 @@ void RectOffset::describeRecord(RecordSchema<RectOffset>& s) {
 
 // ---- utility ------------------------------------------------------------------------------
 
-float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
-    return layoutProperty(rt, axis == 0 ? &ILayoutElement::minWidth : &ILayoutElement::minHeight, 0);
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
-    float min = GetMinSize(rt, axis);
-    float pref = layoutProperty(rt, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, 0);
-    return std::max(min, pref);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
-    return layoutProperty(rt, axis == 0 ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, 0);
-}
+float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) { return layoutSizes(rt, axis).min; }
+float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) { return layoutSizes(rt, axis).preferred; }
+float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) { return layoutSizes(rt, axis).flexible; }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
     if (!rt || !rt->gameObject()) return;
@@ -194,9 +207,10 @@ void HorizontalOrVerticalLayoutGroup::childSizes(RectTransform* child, int axis,
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        AxisSizes sizes = layoutSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }

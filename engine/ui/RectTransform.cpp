@@ -19,7 +19,12 @@ ENGINE_REGISTER(RectTransform)
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject() ? gameObject()->parentObject() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == parentObject_)
+        if (RectTransform* cached = parent_.get()) return cached;
+    parentObject_ = p;
+    parent_ = p->GetComponent<RectTransform>();
+    return parent_.get();
 }
 
 Rect RectTransform::parentLocalRect() const {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -82,6 +83,9 @@ private:
     // Transform change count at the last agreement between the local position and the anchored
     // position; a different count means someone moved the Transform since.
     mutable uint64_t syncedChange_ = UINT64_MAX;
+    // The parent's RectTransform, looked up again when the parent object changes.
+    mutable const GameObject* parentObject_ = nullptr;
+    mutable Ref<RectTransform> parent_;
 };
 
 /// Conversions between screen pixels and UI rectangles.
