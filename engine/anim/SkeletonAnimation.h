@@ -75,9 +75,11 @@ private:
     bool valid_ = false;
 };
 
-/// Advances every skeleton component in the animate phase.
+/// Advances every skeleton component in the animate phase, in scene order, after the frame
+/// animators (their keyed events come first in a frame).
 class SkeletonSystem : public EngineSystem {
 public:
+    int order() const override { return 100; }
     void onAnimate() override;
 };
 
