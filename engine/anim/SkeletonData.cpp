@@ -542,7 +542,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
     d->path_ = name;
     try {
         parse(*d, doc);
-    } catch (const ParseError& e) {
+    } catch (const std::exception& e) {
         if (error) *error = e.what();
         return nullptr;
     }

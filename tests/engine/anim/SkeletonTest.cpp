@@ -205,6 +205,9 @@ TEST(SkeletonData, MalformedDataIsRefusedWithWhereAndWhy) {
          R"({"events": {"go": {}}, "animations": {"m": {"duration": 1, "events": [{"time": 2, "name": "go"}]}}})",
          "keyed after the end"},
         {"text for a number", R"({"bones": [{"name": "a", "x": "1"}]})", "bones[0].x: expected a number"},
+        {"not an object", "[1, 2]", "expected an object"},
+        {"bones not a list", R"({"bones": 5})", "bones: expected a list"},
+        {"skin not an object", R"({"skins": {"default": 3}})", "skins.default: expected an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
