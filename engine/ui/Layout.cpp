@@ -92,6 +92,11 @@ void controlPass(GameObject* go, F&& fn) {
 
 }  // namespace
 
+int anchorIndex(TextAnchor a) {
+    int i = int(a);
+    return i >= 0 && i < 9 ? i : 0;
+}
+
 bool enumFromName(std::string_view s, TextAnchor& v) {
     for (int i = 0; i < 9; ++i)
         if (s == kAnchorNames[i]) {
@@ -160,7 +165,7 @@ void LayoutGroup::setLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::alignmentOnAxis(int axis) const {
-    int a = int(childAlignment);
+    int a = anchorIndex(childAlignment);
     return axis == 0 ? float(a % 3) * 0.5f : float(a / 3) * 0.5f;
 }
 

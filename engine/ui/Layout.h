@@ -50,6 +50,8 @@ public:
 /// Which point of the area children align to.
 enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 bool enumFromName(std::string_view s, TextAnchor& v);
+/// 0..8 (upper left .. lower right); a value out of range reads as upper left.
+int anchorIndex(TextAnchor a);
 
 /// Padding in canvas units.
 struct RectOffset {

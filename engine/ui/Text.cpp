@@ -306,7 +306,7 @@ void Text::Populate(std::vector<UIDrawCommand>& out, const UIDrawContext& ctx) {
     }
     int blockW = std::max(1, layout.width);
     int blockH = int(lineCount) * layout.lineHeight;
-    int align = int(alignment);
+    int align = anchorIndex(alignment);
     float hx = float(align % 3) * 0.5f, vy = float(align / 3) * 0.5f;  // vy: 0 top, 1 bottom
 
     std::string key = std::to_string(px) + "|" + std::to_string(lineCount) + "|" + std::to_string(align) + "|" +
