@@ -1,6 +1,8 @@
 #pragma once
 // Command-line flags of the pellix executable.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -8,9 +10,16 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     long frames = -1;  ///< stop after this many frames; -1 runs until quit
+    std::string untilScene;  ///< stop when this scene becomes active
     std::string scene;
     std::string dataDir;
     bool printPrefs = false;
+    bool printJournal = false;
+    std::string inputFile;
+    std::string screenshot;                                  ///< written when the run ends
+    std::vector<std::pair<long, std::string>> screenshotsAt; ///< frame, file
+    double remoteConfigDelay = 0;
+    bool remoteConfigFail = false;
 };
 
 /// Parses argv; false with a reason on an unknown flag or a missing or bad value.

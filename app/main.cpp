@@ -1,19 +1,27 @@
 // The pellix executable: a 9:16 window, or a headless run on a stepped clock.
-#include <cstdio>
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include <random>
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/ServiceJournal.h"
 
 namespace {
 
@@ -23,7 +31,7 @@ std::string defaultDataDir() {
     return (std::filesystem::temp_directory_path() / "pellix").string();
 }
 
-std::string findAssets(const char* argv0) {
+std::string findAssets() {
     if (const char* env = std::getenv("PELLIX_ASSETS"); env && *env) return env;
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
@@ -50,16 +58,41 @@ int main(int argc, char** argv) {
     if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(opt.dataDir, ec);
-
     const std::string prefsFile = opt.dataDir + "/prefs.sqlite";
+
     if (opt.printPrefs) {
         engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(prefsFile));
         std::cout << engine::Prefs::AllAsJson().dump() << "\n";
         return 0;
     }
+    if (opt.printJournal) {
+        engine::printJournals(std::cout, opt.dataDir);
+        return 0;
+    }
 
-    engine::Engine engine({findAssets(argv[0]), opt.dataDir});
+    if (opt.headless) {
+        // No window and no sound device: the software renderer and state-only audio.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::AudioSystem::SetOutput(engine::AudioOutput::Silent);
+    }
+    engine::RemoteConfigStandIn::SetDelay(opt.remoteConfigDelay);
+    engine::RemoteConfigStandIn::SetFail(opt.remoteConfigFail);
+
+    engine::Engine engine({findAssets(), opt.dataDir});
     engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(prefsFile));
+    engine::Random::Seed(static_cast<uint32_t>(std::random_device{}()));
+
+    auto& input = engine.system<engine::InputSystem>();
+    auto& render = engine.system<engine::RenderSystem>();
+    if (opt.headless) {
+        render.StartHeadless(720, 1280);
+    } else if (!render.OpenWindow("Pellix")) {
+        std::cerr << "pellix: no display to open a window on; run with --headless\n";
+        return 1;
+    }
+    if (!opt.inputFile.empty() && !input.LoadReplay(opt.inputFile)) return 1;
+    for (auto& [frame, file] : opt.screenshotsAt) render.ScheduleScreenshot(frame, file);
 
     const std::string first = opt.scene.empty() ? engine::Project().startScene : opt.scene;
     if (!engine.scenes().SceneExists(first)) {
@@ -68,15 +101,40 @@ int main(int argc, char** argv) {
     }
     engine.scenes().LoadScene(first);
 
-    if (!opt.headless) {
-        std::cerr << "pellix: no window support in this build yet; run with --headless\n";
-        return 1;
-    }
+    int result = 0;
+    bool reachedScene = false;
+    if (!opt.untilScene.empty())
+        engine.scenes().activeSceneChanged.add([&](const std::string&, engine::Scene& s) {
+            if (s.name() == opt.untilScene) reachedScene = true;
+        });
 
-    const float dt = 1.0f / 60.0f;
-    for (long frame = 0; !engine.quitRequested(); ++frame) {
-        if (opt.frames >= 0 && frame >= opt.frames) break;
-        engine.Frame(dt);
+    if (opt.headless) {
+        const float dt = 1.0f / 60.0f;
+        for (long frame = 0; !engine.quitRequested() && !reachedScene; ++frame) {
+            if (opt.frames >= 0 && frame >= opt.frames) break;
+            engine.Frame(dt);
+        }
+    } else {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = double(SDL_GetPerformanceFrequency());
+        for (long frame = 0; !engine.quitRequested() && !reachedScene; ++frame) {
+            if (opt.frames >= 0 && frame >= opt.frames) break;
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = float(double(now - last) / freq);
+            last = now;
+            engine.Frame(dt);
+            int fps = engine::Application::targetFrameRate();
+            if (fps > 0) {
+                double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+                double budget = 1.0 / fps;
+                if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+            }
+        }
     }
-    return 0;
+    if (!opt.untilScene.empty() && !reachedScene) {
+        engine::Log::Error("The scene \"{0}\" did not become active", opt.untilScene);
+        result = 2;
+    }
+    if (!opt.screenshot.empty() && !render.SaveScreenshot(opt.screenshot)) result = result ? result : 1;
+    return result;
 }
