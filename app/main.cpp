@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
+    if (!opt.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::cerr << "pellix: no display to open a window on; run with --headless\n";
+        return 1;
+    }
     if (opt.headless) {
         // No window and no sound device: the software renderer and state-only audio.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
