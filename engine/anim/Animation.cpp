@@ -42,6 +42,12 @@ void Timeline::AddKey(float time, std::string name) {
     names.push_back(std::move(name));
 }
 
+void Timeline::AddDrawOrderKey(float time, std::vector<int> order) {
+    times.push_back(time);
+    curves.push_back(CurveType::Stepped);
+    drawOrders.push_back(std::move(order));
+}
+
 Timeline& Animation::AddTimeline(TimelineKind kind, int target) {
     timelines_.emplace_back();
     timelines_.back().kind = kind;
@@ -152,6 +158,19 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool attachme
                     s.attachment_ = name.empty() ? nullptr : skeleton.GetAttachment(tl.target, name);
                 }
                 s.attachmentAnimated_ = true;
+                break;
+            }
+            case TimelineKind::DrawOrder: {
+                if (!attachments) break;
+                const std::vector<int>& order = tl.drawOrders[size_t(seg.key)];
+                auto& drawOrder = skeleton.drawOrder_;
+                drawOrder.clear();
+                if (order.size() == slots.size()) {
+                    for (int i : order) drawOrder.push_back(&slots[size_t(i)]);
+                } else {
+                    for (Slot& s : slots) drawOrder.push_back(&s);
+                }
+                skeleton.drawOrderAnimated_ = true;
                 break;
             }
         }

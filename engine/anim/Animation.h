@@ -16,12 +16,12 @@ bool curveFromName(std::string_view name, CurveType& out);
 /// Maps a segment's progress (0..1) through the curve.
 float applyCurve(CurveType curve, float t);
 
-enum class TimelineKind { Rotate, Translate, Scale, Attachment, Color };
+enum class TimelineKind { Rotate, Translate, Scale, Attachment, Color, DrawOrder };
 
 /// Keys of one property of one bone or slot, in time order.
 struct Timeline {
     TimelineKind kind = TimelineKind::Rotate;
-    /// Bone index (rotate, translate, scale) or slot index (attachment, colour).
+    /// Bone index (rotate, translate, scale) or slot index (attachment, colour); 0 for draw order.
     int target = 0;
     /// Seconds, non-decreasing.
     std::vector<float> times;
@@ -30,6 +30,8 @@ struct Timeline {
     std::vector<float> values;
     /// Attachment names per key; empty for none.
     std::vector<std::string> names;
+    /// Draw order timelines: per key, every slot index in drawing order; empty for the setup order.
+    std::vector<std::vector<int>> drawOrders;
     /// Per key: the curve of the segment that starts at it.
     std::vector<CurveType> curves;
 
@@ -40,13 +42,16 @@ struct Timeline {
             case TimelineKind::Translate:
             case TimelineKind::Scale: return 2;
             case TimelineKind::Color: return 4;
-            case TimelineKind::Attachment: return 0;
+            case TimelineKind::Attachment:
+            case TimelineKind::DrawOrder: return 0;
         }
         return 0;
     }
     /// Appends a key (attachment timelines take `name`, the others `v`).
     void AddKey(float time, std::initializer_list<float> v, CurveType curve = CurveType::Linear);
     void AddKey(float time, std::string name);
+    /// Appends a draw order key (slot indices, first drawn first; empty for the setup order).
+    void AddDrawOrderKey(float time, std::vector<int> order);
     /// True when both timelines drive the same property of the same bone or slot.
     bool sameProperty(const Timeline& o) const { return kind == o.kind && target == o.target; }
 };
@@ -79,8 +84,8 @@ public:
 
     /// Poses `skeleton` at `time` seconds of the animation (already looped or clamped). Each
     /// keyed value moves from the property's current value toward the key by `alpha` (0..1); a
-    /// timeline whose bit in `held` is set uses `heldAlpha` instead. Attachment timelines apply
-    /// only when `attachments` is set. Before a timeline's first key it leaves its property alone.
+    /// timeline whose bit in `held` is set uses `heldAlpha` instead. Attachment and draw order
+    /// timelines apply only when `attachments` is set. Before a timeline's first key it leaves its property alone.
     void Apply(Skeleton& skeleton, float time, float alpha, bool attachments = true,
                const std::vector<bool>* held = nullptr, float heldAlpha = 1) const;
 

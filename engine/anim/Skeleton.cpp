@@ -123,6 +123,7 @@ void Skeleton::SetBonesToSetupPose() {
 void Skeleton::SetSlotsToSetupPose() {
     resolveSetupAttachments();
     drawOrder_.clear();
+    drawOrderAnimated_ = false;
     for (Slot& s : slots_) {
         s.color = s.data_->color;
         s.attachment_ = s.setupAttachment_;
@@ -149,6 +150,11 @@ void Skeleton::UpdateWorldTransform() {
 void Skeleton::resetAnimated() {
     for (Bone& b : bones_)
         if (b.animated_) b.SetToSetupPose();
+    if (drawOrderAnimated_) {
+        drawOrder_.clear();
+        for (Slot& s : slots_) drawOrder_.push_back(&s);
+        drawOrderAnimated_ = false;
+    }
     for (Slot& s : slots_) {
         if (s.colorAnimated_) {
             s.color = s.data_->color;

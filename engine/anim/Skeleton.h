@@ -95,7 +95,7 @@ public:
     const std::vector<Bone>& bones() const { return bones_; }
     std::vector<Slot>& slots() { return slots_; }
     const std::vector<Slot>& slots() const { return slots_; }
-    /// Slots in drawing order, first drawn first.
+    /// Slots in drawing order, first drawn first (the slots' order unless an animation keys it).
     const std::vector<Slot*>& drawOrder() const { return drawOrder_; }
     /// The first root bone; null for an empty skeleton.
     Bone* rootBone() { return bones_.empty() ? nullptr : &bones_[0]; }
@@ -138,6 +138,7 @@ private:
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<Slot*> drawOrder_;
+    bool drawOrderAnimated_ = false;
     const Skin* skin_ = nullptr;
 };
 

@@ -398,7 +398,7 @@ void parseAttachmentKeys(const Json& list, Timeline& tl, const std::string& wher
 }
 
 void parseAnimation(SkeletonData& d, Animation& anim, const Json& j, const std::string& where) {
-    checkMembers(j, where, {"duration", "bones", "slots", "events"});
+    checkMembers(j, where, {"duration", "bones", "slots", "drawOrder", "events"});
     const Json& bones = objectMember(j, "bones", where);
     for (auto it = bones.begin(); it != bones.end(); ++it) {
         std::string w = member(where, "bones." + it.key());
@@ -422,6 +422,36 @@ void parseAnimation(SkeletonData& d, Animation& anim, const Json& j, const std::
             parseAttachmentKeys(*a, anim.AddTimeline(TimelineKind::Attachment, slot), member(w, "attachment"));
         if (auto c = it->find("color"); c != it->end())
             parseKeys(*c, anim.AddTimeline(TimelineKind::Color, slot), member(w, "color"), {}, {});
+    }
+    if (auto dro = j.find("drawOrder"); dro != j.end()) {
+        std::string w = member(where, "drawOrder");
+        if (!dro->is_array()) fail(w, "expected a list of keys");
+        Timeline& tl = anim.AddTimeline(TimelineKind::DrawOrder, 0);
+        float last = 0;
+        for (size_t i = 0; i < dro->size(); ++i) {
+            std::string wk = w + "[" + std::to_string(i) + "]";
+            const Json& k = (*dro)[i];
+            checkMembers(k, wk, {"time", "order"});
+            float t = number(k, "time", 0, wk);
+            if (t < 0) fail(member(wk, "time"), "a key time cannot be negative");
+            if (i > 0 && t < last) fail(member(wk, "time"), "keys must be in time order");
+            last = t;
+            std::vector<int> order;
+            auto o = k.find("order");
+            if (o != k.end() && !o->is_null()) {
+                if (!o->is_array()) fail(member(wk, "order"), "expected a list of slot names");
+                std::vector<bool> seen(d.slots().size(), false);
+                for (const Json& n : *o) {
+                    int slot = n.is_string() ? d.FindSlotIndex(n.get<std::string>()) : -1;
+                    if (slot < 0) fail(member(wk, "order"), "unknown slot " + n.dump());
+                    if (seen[size_t(slot)]) fail(member(wk, "order"), "slot " + n.dump() + " listed twice");
+                    seen[size_t(slot)] = true;
+                    order.push_back(slot);
+                }
+                if (order.size() != d.slots().size()) fail(member(wk, "order"), "every slot must be listed once");
+            }
+            tl.AddDrawOrderKey(t, std::move(order));
+        }
     }
     if (auto ev = j.find("events"); ev != j.end()) {
         if (!ev->is_array()) fail(member(where, "events"), "expected a list of events");

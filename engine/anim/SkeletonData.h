@@ -22,6 +22,8 @@
 //                            "scale": [{"time": 0, "x": 1, "y": 1}, ...]}},
 //        "slots": {"body": {"attachment": [{"time": 0, "name": "body"}, {"time": 0.5, "name": null}],
 //                            "color": [{"time": 0, "color": "#FFFFFF"}, ...]}},
+//        "drawOrder": [{"time": 0.2, "order": ["body", "arm"]}, {"time": 0.4, "order": null}],
+//                                                                 every slot once, first drawn first; null: the slots' order
 //        "events": [{"time": 0.5, "name": "step", "int": 1, "float": 0.5, "string": "left"}]}}}
 //
 // Bone keys are relative to the setup pose: a rotation adds degrees, a translation adds an offset

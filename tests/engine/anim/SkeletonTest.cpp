@@ -141,6 +141,31 @@ TEST_F(SkeletonTest, PropertiesNoLongerKeyedReturnToTheSetupPose) {
     EXPECT_FLOAT_EQ(s.FindBone("head")->rotation, 5);
 }
 
+TEST_F(SkeletonTest, DrawOrderKeysReorderTheSlotsWhileKeyed) {
+    Skeleton s(data);
+    AnimationState state(data);
+    auto names = [&] {
+        std::vector<std::string> r;
+        for (const Slot* slot : s.drawOrder()) r.push_back(slot->name());
+        return r;
+    };
+    EXPECT_THAT(names(), ElementsAre("arm", "body", "head", "hat"));
+    state.SetAnimation(0, "wave", true);
+    state.Update(0.25f);  // wave brings the arm in front of the body from 0.125 s to 0.375 s
+    state.Apply(s);
+    EXPECT_THAT(names(), ElementsAre("body", "arm", "head", "hat"));
+    state.Update(0.125f);
+    state.Apply(s);
+    EXPECT_THAT(names(), ElementsAre("arm", "body", "head", "hat"));
+    state.Update(0.25f);
+    state.Apply(s);
+    EXPECT_THAT(names(), ElementsAre("body", "arm", "head", "hat"));
+    state.SetAnimation(0, "idle", true);
+    state.Update(0.125f);
+    state.Apply(s);
+    EXPECT_THAT(names(), ElementsAre("arm", "body", "head", "hat"));
+}
+
 TEST_F(SkeletonTest, CurvesShapeTheSegmentThatStartsAtTheirKey) {
     Skeleton s(data);
     AnimationState state(data);
@@ -206,6 +231,10 @@ TEST(SkeletonData, MalformedDataIsRefusedWithWhereAndWhy) {
          "keyed after the end"},
         {"text for a number", R"({"bones": [{"name": "a", "x": "1"}]})", "bones[0].x: expected a number"},
         {"not an object", "[1, 2]", "expected an object"},
+        {"draw order missing a slot",
+         R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "t", "bone": "a"}],
+             "animations": {"m": {"drawOrder": [{"time": 0, "order": ["t"]}]}}})",
+         "every slot must be listed once"},
         {"bones not a list", R"({"bones": 5})", "bones: expected a list"},
         {"skin not an object", R"({"skins": {"default": 3}})", "skins.default: expected an object"},
     };
