@@ -19,7 +19,7 @@ namespace engine {
 void Image::describe(Schema& s) {
     describeGraphic(s);
     s.field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)
         .field("preserveAspect", &Image::preserveAspect)
         .field("border", &Image::border)
         .field("fillMethod", &Image::fillMethod)

@@ -19,6 +19,7 @@ public:
 
     /// None draws the colour as a plain rectangle.
     std::shared_ptr<Sprite> sprite;
+    /// In scene data "imageType" ("type" names the component there).
     Type type = Type::Simple;
     /// Simple and filled images keep the sprite's aspect inside the rectangle.
     bool preserveAspect = false;
