@@ -129,7 +129,7 @@ DrawKey Canvas::drawKey() const {
         k.band = 0;
         k.sortingLayer = Project().SortingLayerOrder(sortingLayerName);
         k.order = sortingOrder;
-        k.depth = root->planeDistance;
+        k.depth = root->transform()->position().z;  // as world sprites: farther (larger z) first
     } else {
         k.band = 1;
         k.sortingLayer = sortingOrder;

@@ -2,13 +2,13 @@
 // A sprite (or a plain colour rectangle without one) drawn in a UI rectangle.
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Sprite;
-
-class Image : public Graphic {
+/// A frame animator's sprite curves drive an image's sprite as they do a sprite renderer's.
+class Image : public Graphic, public ISpriteHolder {
     ENGINE_COMPONENT(Image)
 public:
     enum class Type { Simple = 0, Sliced, Filled };
@@ -33,6 +33,7 @@ public:
     bool fillClockwise = true;
 
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
+    void SetAnimatedSprite(const SpritePtr& s) override { sprite = s; }
     void SetFillAmount(float f) { fillAmount = clamp01(f); }
     /// Sizes the rectangle to the sprite's size (canvas units: pixels at 100 pixels per unit).
     void SetNativeSize();

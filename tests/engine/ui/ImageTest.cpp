@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
@@ -126,6 +128,29 @@ TEST_F(ImageTest, CanvasGroupAlphaMultipliesDownTheTree) {
     inner->ignoreParentGroups = false;
     frames();
     EXPECT_TRUE(blank(0, 0));
+}
+
+TEST_F(ImageTest, CameraCanvasSortsAmongWorldSpritesByOrder) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 6.4f;
+    auto* spriteGo = GameObject::Create("Star");
+    auto* star = spriteGo->AddComponent<SpriteRenderer>();
+    star->sprite = framedSprite(100, 100, 0);
+    star->sortingOrder = 299;
+    Canvas* menu = makeCanvas("Menu", 100);
+    menu->renderMode = RenderMode::ScreenSpaceCamera;
+    menu->planeDistance = 5;
+    RectTransform* panel = makeRect("Panel", menu, {400, 400});
+    panel->gameObject()->AddComponent<Image>()->color = Color{0, 0, 1, 1};
+    frames();
+    EXPECT_TRUE(red(0, 0)) << "the sprite at order 299 is drawn over the canvas at 100";
+    EXPECT_NEAR(at(150, 0).b, 1, 0.02f);
+    star->sortingOrder = 50;
+    frames();
+    EXPECT_NEAR(at(0, 0).b, 1, 0.02f);
+    EXPECT_LT(at(0, 0).r, 0.05f);
 }
 
 }  // namespace
