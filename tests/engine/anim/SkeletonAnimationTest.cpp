@@ -33,6 +33,18 @@ public:
 void PhaseProbe::describe(Schema&) {}
 ENGINE_REGISTER(PhaseProbe)
 
+/// Receives a frame animator's keyed events.
+class AnimatorEventProbe : public Behaviour {
+    ENGINE_COMPONENT(AnimatorEventProbe)
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Mark(std::string what) {
+        if (journal) journal->push_back("animator " + what);
+    }
+};
+void AnimatorEventProbe::describe(Schema& s) { s.method("Mark", &AnimatorEventProbe::Mark); }
+ENGINE_REGISTER(AnimatorEventProbe)
+
 }  // namespace animtest
 
 namespace {
@@ -136,6 +148,27 @@ TEST(SkeletonAnimation, ReportsArriveBetweenUpdateAndLateUpdate) {
     s->state().Complete.add([&](const TrackEntryPtr&) { seen.push_back("complete " + probe->phase); });
     e.run(8, kFrame);
     EXPECT_THAT(seen, ElementsAre("wave after Update", "blink after Update", "complete after Update"));
+}
+
+TEST(SkeletonAnimation, SkeletonsReportAfterTheFrameAnimatorsOfTheSameFrame) {
+    coretest::TempAssets assets;
+    assets.write("skeletons/sample.json", sampleText());
+    assets.write("animations/probe.json", R"({"clips": {"Mark": {"duration": 1,
+      "events": [{"time": 0.25, "function": "Mark", "string": "event"}]}},
+      "states": [{"name": "Mark", "clip": "Mark"}]})");
+    // Created first, so that scene order alone would put the skeleton's reports first.
+    assets.scene("S", R"({"objects": [
+      {"name": "skeleton", "components": [{"type": "SkeletonAnimation", "skeletonData": "sample", "animationName": "wave"}]},
+      {"name": "animator", "components": [{"type": "Animator", "controller": "probe"}, {"type": "AnimatorEventProbe"}]}]})");
+    Engine e({assets.dir(), ""});
+    Scenes().LoadScene("S");
+    e.run(1, kFrame);
+    std::vector<std::string> journal;
+    e.activeScene().FindRoot("animator")->GetComponent<animtest::AnimatorEventProbe>()->journal = &journal;
+    e.activeScene().FindRoot("skeleton")->GetComponent<SkeletonAnimation>()->state().Event.add(
+        [&](const TrackEntryPtr&, const SkeletonEvent& ev) { journal.push_back("skeleton " + ev.name); });
+    e.run(4, kFrame);  // both reach 0.25 s in the same frame
+    EXPECT_THAT(journal, ElementsAre("animator event", "skeleton wave"));
 }
 
 TEST(SkeletonAnimation, ADisabledSkeletonHoldsItsPose) {
