@@ -55,6 +55,7 @@ void SkeletonPlayback::describePlayback(Schema& s) {
         .field("loop", &SkeletonPlayback::loop)
         .field("timeScale", &SkeletonPlayback::timeScale)
         .field("unscaledTime", &SkeletonPlayback::unscaledTime)
+        .field("visible", &SkeletonPlayback::visible)
         .method("Initialize", &SkeletonPlayback::Initialize);
 }
 
@@ -106,7 +107,7 @@ void SkeletonAnimation::submit(RenderContext& ctx) {
 void SkeletonAnimation::describe(Schema& s) {
     describeSorting(s);
     describePlayback(s);
-    s.field("visible", &SkeletonAnimation::visible).field("color", &SkeletonAnimation::color);
+    s.field("color", &SkeletonAnimation::color);
 }
 ENGINE_REGISTER(SkeletonAnimation)
 

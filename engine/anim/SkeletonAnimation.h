@@ -39,6 +39,8 @@ public:
     float timeScale = 1;
     /// Advance on unscaled time, so that the skeleton plays while the game's time scale is 0.
     bool unscaledTime = false;
+    /// Drawn only while set (the renderer's switch; playback goes on while hidden).
+    bool visible = true;
 
     /// Builds the skeleton and the state's tracks from the fields (skin, then the animation, posed
     /// at its start). Without `overwrite` it does nothing once a skeleton was built from data.
@@ -87,8 +89,6 @@ public:
 class SkeletonAnimation : public Renderer, public SkeletonPlayback {
     ENGINE_COMPONENT(SkeletonAnimation)
 public:
-    /// Drawn only while set (the renderer's switch; playback goes on while hidden).
-    bool visible = true;
     /// Multiplies every slot's colour.
     Color color = Color::white();
 

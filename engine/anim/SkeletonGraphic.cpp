@@ -17,7 +17,7 @@ void SkeletonGraphic::Awake() { Initialize(false); }
 void SkeletonGraphic::OnEnable() { Engine::current().system<SkeletonSystem>(); }
 
 void SkeletonGraphic::Populate(std::vector<UIDrawCommand>& out, const UIDrawContext& ctx) {
-    if (!valid()) return;
+    if (!visible || !valid()) return;
     Color tint = finalColor(ctx);
     if (tint.a <= 0) return;
     // The canvas maps the object's local plane to the screen affinely.

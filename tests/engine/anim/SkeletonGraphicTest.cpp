@@ -58,7 +58,7 @@ TEST_F(SkeletonGraphicTest, DrawsInsideItsCanvasAtItsPivot) {
     EXPECT_TRUE(near(render->ReadPixel(360 - 60, 640 + 220), body));
 }
 
-TEST_F(SkeletonGraphicTest, FadesWithItsCanvasGroupAndColour) {
+TEST_F(SkeletonGraphicTest, FadesWithItsCanvasGroupAndColourAndHides) {
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0;
     e.run(1);
@@ -68,6 +68,9 @@ TEST_F(SkeletonGraphicTest, FadesWithItsCanvasGroupAndColour) {
     e.run(1);
     Color half = Color::lerp(Color::black(), body, 0.5f);
     EXPECT_TRUE(near(render->ReadPixel(360, 640 + 110), half));
+    graphic->visible = false;
+    e.run(1);
+    EXPECT_TRUE(near(render->ReadPixel(360, 640 + 110), Color::black()));
 }
 
 TEST_F(SkeletonGraphicTest, PlaysOnUnscaledTimeByDefault) {
