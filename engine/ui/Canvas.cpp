@@ -125,7 +125,8 @@ void Canvas::UpdateRootGeometry() {
 DrawKey Canvas::drawKey() const {
     const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
     DrawKey k;
-    if (root->renderMode == RenderMode::ScreenSpaceCamera) {
+    // A camera canvas without any camera draws as an overlay, where it is placed too.
+    if (root->camera()) {
         k.band = 0;
         k.sortingLayer = Project().SortingLayerOrder(sortingLayerName);
         k.order = sortingOrder;

@@ -29,7 +29,8 @@ class Canvas : public Behaviour {
     ENGINE_COMPONENT(Canvas)
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    /// The camera of a camera canvas; none means the main camera.
+    /// The camera of a camera canvas; none means the main camera. Without any camera the
+    /// canvas is placed and drawn as an overlay.
     Ref<Camera> worldCamera;
     /// Distance in world units in front of the camera (camera canvases).
     float planeDistance = 100;
