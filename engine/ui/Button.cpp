@@ -3,9 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Schema.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+bool enumFromName(std::string_view s, Selectable::Transition& v) {
+    static const char* const names[] = {"None", "ColorTint"};
+    return enumFromList(s, v, names);
+}
 
 void ColorBlock::describeRecord(RecordSchema<ColorBlock>& s) {
     s.field("normalColor", &ColorBlock::normalColor)

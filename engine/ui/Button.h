@@ -56,6 +56,8 @@ private:
     bool shownOnce_ = false;
 };
 
+bool enumFromName(std::string_view s, Selectable::Transition& v);
+
 class Button : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Button)
 public:

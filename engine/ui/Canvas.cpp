@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -23,6 +24,15 @@
 namespace engine {
 
 // ---- Canvas -------------------------------------------------------------------------------
+
+bool enumFromName(std::string_view s, RenderMode& v) {
+    static const char* const names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, CanvasScaleMode& v) {
+    static const char* const names[] = {"ConstantPixelSize", "ScaleWithScreenSize"};
+    return enumFromList(s, v, names);
+}
 
 void Canvas::describe(Schema& s) {
     s.field("renderMode", &Canvas::renderMode)

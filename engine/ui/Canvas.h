@@ -6,6 +6,18 @@
 // coordinates of its elements are screen pixels (origin bottom left). A camera canvas stands
 // `planeDistance` in front of its camera and its elements have world coordinates in world units,
 // so they can be compared with world objects and sort against world sprites.
+//
+// In scene data (enumerations by name or number; "imageType" is the image's kind):
+//   {"name": "Menu", "components": [{"type": "Canvas", "sortingOrder": 100}],
+//    "children": [{"name": "Play", "components": [
+//      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
+//       "sizeDelta": [300, 100], "anchoredPosition": [0, 200]},
+//      {"type": "Image", "sprite": "ui/button", "imageType": "Sliced", "border": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
+//      {"type": "Button", "onClick": [{"target": {"ref": "menu"}, "component": "MainMenu", "method": "Play"}]}],
+//     "children": [{"name": "Label", "components": [
+//       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+//       {"type": "Text", "text": "Play", "fontSize": 40, "alignment": "MiddleCenter", "raycastTarget": false}]}]}]}
+// A canvas gets a RectTransform when it has none. Layouts are rebuilt every frame before drawing.
 #include <string>
 #include <vector>
 
@@ -24,6 +36,8 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+bool enumFromName(std::string_view s, RenderMode& v);
+bool enumFromName(std::string_view s, CanvasScaleMode& v);
 
 class Canvas : public Behaviour {
     ENGINE_COMPONENT(Canvas)

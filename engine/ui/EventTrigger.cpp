@@ -1,6 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
 #include "engine/core/Schema.h"
+#include "engine/ui/EnumNames.h"
 
 namespace engine {
 
@@ -8,14 +9,7 @@ namespace {
 const char* const kNames[] = {"PointerDown", "PointerUp", "PointerClick", "InitializePotentialDrag", "BeginDrag", "Drag", "EndDrag"};
 }
 
-bool enumFromName(std::string_view s, EventTriggerType& v) {
-    for (int i = 0; i < 7; ++i)
-        if (s == kNames[i]) {
-            v = EventTriggerType(i);
-            return true;
-        }
-    return false;
-}
+bool enumFromName(std::string_view s, EventTriggerType& v) { return enumFromList(s, v, kNames); }
 
 void EventTrigger::Entry::describeRecord(RecordSchema<Entry>& s) {
     s.field("eventID", &Entry::eventID).field("callback", &Entry::callback);

@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Schema.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDraw.h"
 
 namespace engine {
+
+bool enumFromName(std::string_view s, UIMaterial& v) {
+    static const char* const names[] = {"Default", "Grey"};
+    return enumFromList(s, v, names);
+}
 
 void Graphic::describeGraphic(Schema& s) {
     s.field("color", &Graphic::color)

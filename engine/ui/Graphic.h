@@ -15,6 +15,7 @@ struct UIDrawContext;
 
 /// How a graphic is shaded. Grey draws it desaturated (the look of a control not yet usable).
 enum class UIMaterial { Default = 0, Grey = 1 };
+bool enumFromName(std::string_view s, UIMaterial& v);
 
 class Graphic : public Behaviour, public ILayoutElement {
 public:

@@ -11,10 +11,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDraw.h"
 
 namespace engine {
+
+bool enumFromName(std::string_view s, Image::Type& v) {
+    static const char* const names[] = {"Simple", "Sliced", "Filled"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, Image::FillMethod& v) {
+    static const char* const names[] = {"Horizontal", "Vertical", "Radial360"};
+    return enumFromList(s, v, names);
+}
 
 void Image::describe(Schema& s) {
     describeGraphic(s);

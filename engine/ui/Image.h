@@ -47,4 +47,7 @@ private:
     Vec2 nativeSize() const;
 };
 
+bool enumFromName(std::string_view s, Image::Type& v);
+bool enumFromName(std::string_view s, Image::FillMethod& v);
+
 }  // namespace engine

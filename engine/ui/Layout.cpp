@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Schema.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -97,13 +98,22 @@ int anchorIndex(TextAnchor a) {
     return i >= 0 && i < 9 ? i : 0;
 }
 
-bool enumFromName(std::string_view s, TextAnchor& v) {
-    for (int i = 0; i < 9; ++i)
-        if (s == kAnchorNames[i]) {
-            v = TextAnchor(i);
-            return true;
-        }
-    return false;
+bool enumFromName(std::string_view s, TextAnchor& v) { return enumFromList(s, v, kAnchorNames); }
+bool enumFromName(std::string_view s, GridLayoutGroup::Corner& v) {
+    static const char* const names[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, GridLayoutGroup::StartAxis& v) {
+    static const char* const names[] = {"Horizontal", "Vertical"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, GridLayoutGroup::Constraint& v) {
+    static const char* const names[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, ContentSizeFitter::FitMode& v) {
+    static const char* const names[] = {"Unconstrained", "MinSize", "PreferredSize"};
+    return enumFromList(s, v, names);
 }
 
 void RectOffset::describeRecord(RecordSchema<RectOffset>& s) {

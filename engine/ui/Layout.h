@@ -194,6 +194,11 @@ public:
     void SetLayoutVertical() override;
 };
 
+bool enumFromName(std::string_view s, GridLayoutGroup::Corner& v);
+bool enumFromName(std::string_view s, GridLayoutGroup::StartAxis& v);
+bool enumFromName(std::string_view s, GridLayoutGroup::Constraint& v);
+bool enumFromName(std::string_view s, ContentSizeFitter::FitMode& v);
+
 /// Reads the combined layout sizes of an object's elements.
 struct LayoutUtility {
     static float GetMinSize(const RectTransform* rt, int axis);

@@ -6,10 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Schema.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+bool enumFromName(std::string_view s, ScrollRect::MovementType& v) {
+    static const char* const names[] = {"Unrestricted", "Elastic", "Clamped"};
+    return enumFromList(s, v, names);
+}
 
 void ScrollRect::describe(Schema& s) {
     s.field("content", &ScrollRect::content)

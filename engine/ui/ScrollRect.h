@@ -83,4 +83,6 @@ private:
     bool hasPrev_ = false;
 };
 
+bool enumFromName(std::string_view s, ScrollRect::MovementType& v);
+
 }  // namespace engine

@@ -9,10 +9,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
+#include "engine/ui/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDraw.h"
 
 namespace engine {
+
+bool enumFromName(std::string_view s, FontStyle& v) {
+    static const char* const names[] = {"Normal", "Bold"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, HorizontalWrapMode& v) {
+    static const char* const names[] = {"Wrap", "Overflow"};
+    return enumFromList(s, v, names);
+}
+bool enumFromName(std::string_view s, VerticalWrapMode& v) {
+    static const char* const names[] = {"Truncate", "Overflow"};
+    return enumFromList(s, v, names);
+}
 
 void Text::describe(Schema& s) {
     describeGraphic(s);

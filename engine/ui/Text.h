@@ -17,6 +17,9 @@ namespace engine {
 enum class FontStyle { Normal = 0, Bold = 1 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+bool enumFromName(std::string_view s, FontStyle& v);
+bool enumFromName(std::string_view s, HorizontalWrapMode& v);
+bool enumFromName(std::string_view s, VerticalWrapMode& v);
 
 /// Lines of glyph runs measured in pixels at one font size.
 struct TextLayout {

@@ -25,17 +25,17 @@ namespace {
 
 const char* kWindow = R"({
   "name": "Window", "id": "win",
-  "components": [{"type": "Canvas", "sortingOrder": 100}, {"type": "RectTransform"}, {"type": "ClickCounter"}],
+  "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 100}, {"type": "RectTransform"}, {"type": "ClickCounter"}],
   "children": [
     {"name": "Ok", "components": [
       {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
        "sizeDelta": [200, 80], "anchoredPosition": [-20, 20]},
-      {"type": "Image", "color": "#3366FF"},
+      {"type": "Image", "color": "#3366FF", "imageType": "Filled", "fillMethod": "Horizontal"},
       {"type": "Button", "onClick": [{"target": {"ref": "win"}, "component": "ClickCounter", "method": "Count"}]}],
      "children": [
       {"name": "Label", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "Text", "text": "OK", "fontSize": 30, "alignment": "MiddleCenter", "raycastTarget": false}]}]}
+        {"type": "Text", "text": "OK", "fontSize": 30, "alignment": "MiddleCenter", "fontStyle": "Bold", "raycastTarget": false}]}]}
   ]
 })";
 
@@ -55,7 +55,8 @@ TEST_F(SceneDataTest, WindowFromDataLaysOutAndClicksItsWiredMethod) {
     Rect r = worldRect(ok);
     EXPECT_NEAR(r.x, 720 - 20 - 200, 1e-3f);
     EXPECT_NEAR(r.y, 20, 1e-3f);
-    EXPECT_EQ(win->transform()->Find("Ok/Label")->gameObject()->GetComponent<Text>()->alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(win->transform()->Find("Ok/Label")->gameObject()->GetComponent<Text>()->fontStyle, FontStyle::Bold);
+    EXPECT_EQ(ok->gameObject()->GetComponent<Image>()->type, Image::Type::Filled);
     tap(r.center());
     EXPECT_EQ(win->GetComponent<ClickCounter>()->clicks, 1);
 }
