@@ -78,6 +78,11 @@ void EventSystem::onInput() {
     for (const Touch& t : Input::touches()) {
         seen.push_back(t.fingerId);
         if (t.phase == TouchPhase::Began) {
+            // A finger id reused before its end was seen closes the old press first.
+            if (auto old = pointers_.find(t.fingerId); old != pointers_.end()) {
+                release(old->second, true);
+                pointers_.erase(old);
+            }
             PointerEventData p;
             p.pointerId = t.fingerId;
             p.position = t.position;
