@@ -158,6 +158,14 @@ void LayoutGroup::describeGroup(Schema& s) {
 
 RectTransform* LayoutGroup::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> r;
+    r.reserve(rectChildren_.size());
+    for (const auto& c : rectChildren_)
+        if (RectTransform* rt = c.get()) r.push_back(rt);
+    return r;
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
@@ -236,7 +244,8 @@ void HorizontalOrVerticalLayoutGroup::calcAlongAxis(int axis, bool isVertical) {
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     bool alongOtherAxis = isVertical != (axis == 1);
-    for (RectTransform* child : rectChildren_) {
+    auto children = rectChildren();
+    for (RectTransform* child : children) {
         float min, preferred, flexible;
         childSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (alongOtherAxis) {
@@ -249,7 +258,7 @@ void HorizontalOrVerticalLayoutGroup::calcAlongAxis(int axis, bool isVertical) {
             totalFlexible += flexible;
         }
     }
-    if (!alongOtherAxis && !rectChildren_.empty()) {
+    if (!alongOtherAxis && !children.empty()) {
         totalMin -= spacing;
         totalPreferred -= spacing;
     }
@@ -267,7 +276,7 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     bool alongOtherAxis = isVertical != (axis == 1);
     float innerSize = size - float(axis == 0 ? padding.horizontal() : padding.vertical());
     if (alongOtherAxis) {
-        for (RectTransform* child : rectChildren_) {
+        for (RectTransform* child : rectChildren()) {
             float min, preferred, flexible;
             childSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
             float required = std::clamp(innerSize, min, flexible > 0 ? size : preferred);
@@ -293,7 +302,7 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     float minMaxLerp = 0;
     if (totalMin_[axis] != totalPreferred_[axis])
         minMaxLerp = clamp01((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]));
-    for (RectTransform* child : rectChildren_) {
+    for (RectTransform* child : rectChildren()) {
         float min, preferred, flexible;
         childSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         float childSize = lerp(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
@@ -361,7 +370,7 @@ int ceilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    int count = int(rectChildren_.size());
+    int count = int(rectChildren().size());
     int n = std::max(1, constraintCount);
     int minColumns, preferredColumns;
     if (constraint == Constraint::FixedColumnCount) {
@@ -378,7 +387,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-    int count = int(rectChildren_.size());
+    int count = int(rectChildren().size());
     int n = std::max(1, constraintCount);
     int minRows;
     if (constraint == Constraint::FixedColumnCount) {
@@ -398,7 +407,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetLayoutHorizontal() {
-    for (RectTransform* child : rectChildren_) {
+    for (RectTransform* child : rectChildren()) {
         child->setAnchorMin({0, 1});
         child->setAnchorMax({0, 1});
         child->setSizeDelta(cellSize);
@@ -408,7 +417,8 @@ void GridLayoutGroup::SetLayoutHorizontal() {
 void GridLayoutGroup::SetLayoutVertical() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    int count = int(rectChildren_.size());
+    auto children = rectChildren();
+    int count = int(children.size());
     Vec2 size = rt->size();
     int n = std::max(1, constraintCount);
     int cellsX = 1, cellsY = 1;
@@ -450,8 +460,8 @@ void GridLayoutGroup::SetLayoutVertical() {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        setChildAlongAxis(rectChildren_[size_t(i)], 0, start.x + (cellSize.x + spacing.x) * float(px), cellSize.x);
-        setChildAlongAxis(rectChildren_[size_t(i)], 1, start.y + (cellSize.y + spacing.y) * float(py), cellSize.y);
+        setChildAlongAxis(children[size_t(i)], 0, start.x + (cellSize.x + spacing.x) * float(px), cellSize.x);
+        setChildAlongAxis(children[size_t(i)], 1, start.y + (cellSize.y + spacing.y) * float(py), cellSize.y);
     }
 }
 

@@ -67,9 +67,12 @@ class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgn
 public:
     /// Layout groups skip this element and leave its rectangle alone.
     bool ignore = false;
+    // Canvas units; flexible values are shares of the spare room. In scene data they are
+    // "minWidth", "preferredHeight", "flexibleWidth" and so on.
     float minWidthValue = -1, minHeightValue = -1;
     float preferredWidthValue = -1, preferredHeightValue = -1;
     float flexibleWidthValue = -1, flexibleHeightValue = -1;
+    /// Wins over the graphics on the same object (priority 0) where it gives a value.
     int priority = 1;
 
     void CalculateLayoutInputHorizontal() override {}
@@ -100,8 +103,9 @@ public:
     int layoutPriority() const override { return 0; }
 
     RectTransform* rectTransform() const;
-    /// Active children with a RectTransform that do not ignore layout, in sibling order.
-    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+    /// Active children with a RectTransform that do not ignore layout, in sibling order, as found
+    /// by the last CalculateLayoutInputHorizontal (destroyed ones left out).
+    std::vector<RectTransform*> rectChildren() const;
 
     static void describeGroup(Schema& s);
 
@@ -116,7 +120,7 @@ protected:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
-    std::vector<RectTransform*> rectChildren_;  // refreshed at the start of each rebuild; valid within it
+    std::vector<Ref<RectTransform>> rectChildren_;  // refreshed by CalculateLayoutInputHorizontal
 };
 
 /// Lines children up along one axis.

@@ -83,7 +83,8 @@ private:
     // Transform change count at the last agreement between the local position and the anchored
     // position; a different count means someone moved the Transform since.
     mutable uint64_t syncedChange_ = UINT64_MAX;
-    // The parent's RectTransform, looked up again when the parent object changes.
+    // The parent's RectTransform, looked up again when the parent object changes (the object
+    // pointer is only compared, never followed).
     mutable const GameObject* parentObject_ = nullptr;
     mutable Ref<RectTransform> parent_;
 };
