@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Schema.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -157,6 +158,20 @@ TEST_F(ScrollTest, ViewportClipsHitsOutsideIt) {
     scroll->setVerticalNormalizedPosition(1 - 300.0f / 1600);
     frames();
     EXPECT_EQ(EventSystem::Raycast({360, 640}), row->gameObject());
+}
+
+TEST_F(ScrollTest, DraggingAButtonScrollsInsteadOfClicking) {
+    RectTransform* row = makeRect("Row", content, {400, 100}, {0, -200}, {0.5f, 1});
+    row->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    row->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    frames();
+    Vec2 onRow{360, 840 - 200};
+    drag(onRow, {0, 3}, 3);
+    EXPECT_EQ(clicks, 1) << "9 pixels stay under the drag threshold";
+    drag(onRow, {0, 20}, 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(content->anchoredPosition().y, 0);
 }
 
 TEST_F(ScrollTest, AnotherComponentCanTakeTheDragAndForwardIt) {
