@@ -46,10 +46,13 @@ ENGINE_REGISTER(Text)
 
 namespace {
 
+// The Droid fallback has Chinese and Japanese but no Hangul; Nanum Gothic covers Korean.
 const char* const kRegularChain[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+                                     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                     "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 const char* const kBoldChain[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                  "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+                                  "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                  "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"};
 constexpr int kMaxPixelSize = 512;
 
 // Fonts stay open until the process exits: layouts keep pointers to them.
@@ -64,7 +67,7 @@ public:
         std::vector<TTF_Font*> r;
         if (!ready_) return r;
         const char* const* paths = style == FontStyle::Bold ? kBoldChain : kRegularChain;
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 3; ++i)
             if (TTF_Font* f = open(paths[i], px)) r.push_back(f);
         return r;
     }

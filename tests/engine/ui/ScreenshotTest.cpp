@@ -23,6 +23,7 @@ protected:
         latin = label(canvas, "Latin", "Pellix: Zażółć gęślą", {0, 500}, {640, 80});
         cyrillic = label(canvas, "Cyrillic", "Все уровни открыты", {0, 400}, {640, 80});
         cjk = label(canvas, "Cjk", "中文 日本語", {0, 300}, {640, 80});
+        korean = label(canvas, "Korean", "한국어", {0, 220}, {640, 70});
 
         RectTransform* ok = makeRect("OkButton", canvas, {300, 100}, {0, 120});
         okImage = ok->gameObject()->AddComponent<Image>();
@@ -85,7 +86,7 @@ protected:
     static constexpr Color kBlue{0.1f, 0.3f, 0.9f, 1};
     static constexpr Color kRow{0.3f, 0.1f, 0.1f, 1};
     Canvas* canvas = nullptr;
-    Text *latin = nullptr, *cyrillic = nullptr, *cjk = nullptr, *okLabel = nullptr;
+    Text *latin = nullptr, *cyrillic = nullptr, *cjk = nullptr, *korean = nullptr, *okLabel = nullptr;
     Image* okImage = nullptr;
     RectTransform* view = nullptr;
     std::vector<Text*> rows;
@@ -95,7 +96,7 @@ TEST_F(UiScreenshot, EveryLabelLeavesGlyphPixels) {
     struct Case {
         const char* name;
         Text* text;
-    } cases[] = {{"Latin", latin}, {"Cyrillic", cyrillic}, {"CJK", cjk}, {"button label", okLabel}, {"first row", rows[0]}};
+    } cases[] = {{"Latin", latin}, {"Cyrillic", cyrillic}, {"CJK", cjk}, {"Korean", korean}, {"button label", okLabel}, {"first row", rows[0]}};
     for (const Case& k : cases) EXPECT_GT(whitePixels(k.text), 150) << k.name;
     auto path = std::filesystem::path(::testing::TempDir()) / "ui_screen.png";
     ASSERT_TRUE(engine().system<RenderSystem>().SaveScreenshot(path.string()));
