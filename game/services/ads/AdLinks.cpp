@@ -1,0 +1,44 @@
+#include "game/services/ads/AdLinks.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+AdLinks builtIn() {
+    AdLinks l;
+    // The sound manager's temporary mute is this same global pause of all output.
+    l.muteAllTemp = [](bool mute) { engine::AudioListener::setPause(mute); };
+    return l;
+}
+
+}  // namespace
+
+AdLinks& AdLinks::Get() {
+    static AdLinks links = builtIn();
+    return links;
+}
+
+void AdLinks::Reset() { Get() = builtIn(); }
+
+void AdLinks::TurnWaitingSpinner(bool on, float timeoutSeconds) {
+    if (auto& f = Get().turnWaitingSpinner) f(on, timeoutSeconds);
+}
+
+void AdLinks::MuteAllTemp(bool mute) {
+    if (auto& f = Get().muteAllTemp) f(mute);
+}
+
+void AdLinks::BannerDriverInit() {
+    if (auto& f = Get().bannerDriverInit) f();
+    else engine::Log::Info("Ads: no banner driver in place; the banner is not loaded");
+}
+
+void AdLinks::BannerDriverShowBanner() {
+    if (auto& f = Get().bannerDriverShowBanner) f();
+}
+
+bool AdLinks::RootRoomIsLevel() {
+    auto& f = Get().rootRoomIsLevel;
+    return f && f();
+}
