@@ -1,0 +1,22 @@
+#include "game/core/windows/WinStorage.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace WindowsSystem {
+
+engine::GameObject* WinStorage::GetWindowByName(CanvasWins canvasWin) {
+    std::string_view name = enumName(canvasWin);
+    if (name.empty() || canvasWin == CanvasWins::none) {
+        engine::Log::Error("WinStorage.GetWindowByName: no window kind {0}", int(canvasWin));
+        return nullptr;
+    }
+    engine::GameObject* resource = engine::Resources::Load("Windows/Wins/" + std::string(name));
+    if (!resource) return nullptr;
+    return engine::Instantiate(resource);
+}
+
+}  // namespace WindowsSystem
