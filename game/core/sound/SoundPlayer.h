@@ -1,0 +1,89 @@
+#pragma once
+// Sound emitters placed in level scenes: they play configured catalogue entries and pause with
+// the level.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Schema.h"
+#include "game/core/sound/Sound.h"
+
+/// One configured entry of an emitter (scene data).
+struct SoundPlayerSound {
+    /// For the scene's author only.
+    std::string description;
+    /// The catalogue name.
+    std::string sound;
+    float delay = 0;
+    float pitch = 1;
+    float gain = 1;
+    bool enabled = true;
+
+    static void describeRecord(engine::RecordSchema<SoundPlayerSound>& s) {
+        s.field("description", &SoundPlayerSound::description)
+            .field("sound", &SoundPlayerSound::sound)
+            .field("delay", &SoundPlayerSound::delay)
+            .field("pitch", &SoundPlayerSound::pitch)
+            .field("gain", &SoundPlayerSound::gain)
+            .field("enabled", &SoundPlayerSound::enabled);
+    }
+};
+
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    virtual std::vector<SoundPlayerSound> GetSounds() = 0;
+    virtual engine::GameObject* GetMainObject() = 0;
+};
+
+class SoundPlayer : public engine::Behaviour, public ISoundPlayer {
+    ENGINE_COMPONENT(SoundPlayer)
+public:
+    using Sound = SoundPlayerSound;
+
+    std::vector<Sound> sounds;
+    /// The sounds this emitter started that have not finished yet.
+    std::vector<engine::Ref<SoundSystem::Sound>> playingSounds;
+    bool playOnAwake = false;
+    /// The emitter plays nothing while set.
+    bool mute = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Plays every enabled entry that names a sound, on game time.
+    void Play();
+    /// Stops its playing sounds, the last started first.
+    void Stop();
+    /// Follows the level's pause: hand it the level's pause event (the level session's `onPause`).
+    void ListenToPause(engine::Event<bool>& onPause);
+    void OnPause(bool pause);
+    /// One default entry.
+    void Reset();
+
+    std::vector<Sound> GetSounds() override { return sounds; }
+    engine::GameObject* GetMainObject() override { return gameObject(); }
+};
+
+class SoundPlayerLoop : public engine::Behaviour, public ISoundPlayer {
+    ENGINE_COMPONENT(SoundPlayerLoop)
+public:
+    SoundPlayerSound sound;
+    /// The sound playing, none when idle.
+    engine::Ref<SoundSystem::Sound> soundObject;
+    bool loop = false;
+
+    void OnDestroy() override;
+
+    /// Plays its entry on game time unless a sound of it is still playing.
+    void Play();
+    void OnSoundFinished();
+    void Stop();
+    void ListenToPause(engine::Event<bool>& onPause);
+    void OnPause(bool pause);
+    void Reset();
+
+    std::vector<SoundPlayerSound> GetSounds() override { return {sound}; }
+    engine::GameObject* GetMainObject() override { return gameObject(); }
+};
