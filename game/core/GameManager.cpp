@@ -3,7 +3,36 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameStateTools.h"
+#include "game/core/InitializeCloudServices.h"
+#include "game/core/Loader.h"
+#include "game/core/Options.h"
+#include "game/core/Proxy.h"
+#include "game/core/RemoteConfigSettings.h"
+#include "game/core/RoomController.h"
+#include "game/core/SettingsController.h"
+#include "game/core/TempVariables.h"
+#include "game/core/TimerManager.h"
+#include "game/core/Wallet.h"
+#include "game/core/WalletListener.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/level/ChaptersSettings.h"
+#include "game/level/LevelDataStorage.h"
+#include "game/menus/GalleryStorage.h"
+#include "game/menus/LanguageSettings.h"
+#include "game/menus/PellixHatsController.h"
+#include "game/services/ads/AdController.h"
+#include "game/services/analytics/AnalyticsController.h"
+#include "game/services/notifications/SLNController.h"
+
+using engine::Log;
 
 namespace {
 engine::Ref<GameManager> g_instance;
@@ -28,16 +57,161 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     if (g_instance.get() == this) g_instance.reset();
     // Services owned here go with the holder; observed components go with their objects.
+    WalletListener::SetWalletSource({});
     owned_.clear();
 }
 
 engine::Transform* GameManager::GetTransform() { return transform(); }
 
-void GameManager::Initiliaze() { engine::Log::Error("GameManager.Initiliaze: the start-up build is not in place yet"); }
+void GameManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::M)) return;
+    mute = !mute;
+    if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
+    Log::Info("Mute:{0}", mute);
+}
+
+void GameManager::Initiliaze() { Create([] {}); }
+
+void GameManager::Create(std::function<void()> onComplete) {
+    gameObject()->AddComponent<InitializeCloudServices>();
+    StartCoroutine(CreateBasicObjects(std::move(onComplete)));
+}
+
+engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete) {
+    // The first group, inside Initiliaze.
+    auto options = std::make_shared<::Options>();
+    SetOptions(options);
+    Log::Info("Создаём базовые объекты игры...");
+    auto* loader = gameObject()->AddComponent<::Loader>();
+    SetLoader(loader);
+    auto* rooms = gameObject()->AddComponent<PellixScripts::RoomController>();
+    rooms->SetLoader(loader);
+    SetRoomController(rooms);
+    if (auto* settings = engine::Resources::Load<SettingsController>("GameSettings/GameSettings")) {
+        settings->SetOptions(options_);
+        SetGameSettings(settings);
+    } else {
+        Log::Error("GameManager: the resource \"GameSettings/GameSettings\" has no SettingsController");
+    }
+    SetupLanguage();
+    SetProxy(std::make_shared<::Proxy>());
+    SetLevelDataStorage(std::make_shared<::LevelDataStorage>());
+    SetChaptersSettings(engine::Resources::Load<::ChaptersSettings>("Prefabs/Chapters/ChaptersSettings"));
+    if (!chaptersSettings_) Log::Error("GameManager: the resource \"Prefabs/Chapters/ChaptersSettings\" has no ChaptersSettings");
+    auto* timers = gameObject()->AddComponent<::TimerManager>();
+    SetTimerManager(timers);
+    SetWallet(std::make_shared<::Wallet>(options_, timers));
+    engine::Ref<GameManager> self(this);
+    WalletListener::SetWalletSource([self]() -> IWallet* { return self ? self->Wallet() : nullptr; });
+    SetTempVariables(std::make_shared<::TempVariables>());
+    SetGameStateTools(gameObject()->AddComponent<::GameStateTools>());
+    SetGalleryStorage(std::make_shared<::GalleryStorage>());
+    SetSmartNotificationController(std::make_shared<SmartLocalNotificationSystem::SLNController>());
+    co_await engine::NextFrame();
+
+    // The second group, one frame later.
+    auto ads = std::make_shared<::AdController>();
+    SetAdController(ads);
+    ads->Init();
+    SetAnalyticsController(std::make_shared<::AnalyticsController>());
+    SetPellixSuitsController(std::make_shared<::PellixHatsController>());
+    Log::Info("Объекты игры созданы и готовы к инициализации");
+    if (onComplete) onComplete();
+    StartGameSettingsUpdate();
+}
+
+void GameManager::SetupLanguage() {
+    auto& loc = engine::Localization::Get();
+    const std::string code = loc.CurrentLanguageCode();
+    const std::string stored = options_ ? options_->GetValue<std::string>("Language") : std::string();
+    Log::Info("languageInOptions:" + stored);
+    if (stored.empty() || !loc.HasLanguage(stored, true, true, true)) {
+        Log::Info("INIT LANGUAGE");
+        if (LanguageSettings::IsSimplifiedChinese(code)) loc.SetLanguage("zh");
+        else if (LanguageSettings::IsTraditionalChinese(code)) loc.SetLanguage("zh-TW");
+        else if (LanguageSettings::IsPortugal(code)) loc.SetLanguage("pt");
+        else if (LanguageSettings::IsRussian(code)) loc.SetLanguage("ru");
+        else loc.SetLanguage(code);
+        if (options_) options_->SetValue("Language", loc.CurrentLanguage(), false);
+    } else {
+        Log::Info("RESTORE LANGUAGE:" + stored);
+        loc.SetLanguage(stored);
+    }
+    Log::Info("CURRENT LANGUAGE=" + loc.CurrentLanguage());
+    Log::Info("CURRENT LANGUAGE CODE=" + loc.CurrentLanguageCode());
+}
+
+void GameManager::StartGameSettingsUpdate() {
+    Log::Info("Запускаем обновление настроек...");
+    SettingsController* settings = gameSettings_;
+    if (!settings) {
+        Log::Error("GameManager: no settings to update");
+        OnGameSettingsUpdateCompleted(false);
+        return;
+    }
+    const int timeout = RemoteConfigSettings::GetSettings(*settings).timeOutInSec;
+    Log::Info("Устанавливаем таймаут для обновления RemoteConfig: [{0}]", timeout);
+    engine::Ref<GameManager> self(this);
+    engine::Tweens::DelayedCall(this, float(timeout), [self] {
+        GameManager* gm = self.get();
+        if (!gm || gm->remoteConfigResponced) return;
+        Log::Info("Таймаут для обновления RemoteConfig!");
+        if (gm->gameSettings_ && !gm->gameSettings_->onUpdateCompleted.empty()) gm->gameSettings_->onUpdateCompleted.invoke(false);
+    });
+    settingsSubscription_ = settings->onUpdateCompleted.add(this, &GameManager::OnGameSettingsUpdateCompleted);
+    settings->Init();
+}
+
+void GameManager::OnGameSettingsUpdateCompleted(bool success) {
+    if (remoteConfigResponced) return;
+    remoteConfigResponced = true;
+    if (gameSettings_) gameSettings_->onUpdateCompleted.remove(settingsSubscription_);
+    settingsSubscription_ = 0;
+    Log::Info("Настройки игры обновлены:{0}", success);
+    if (success && pellixSuitsController_) pellixSuitsController_->UpdateSettings();
+    Log::Info("Настройка GameManager завершена.");
+    onSetupCompleted_.invoke();
+}
+
+void GameManager::InitRemoteServices(std::function<void()> onComplete) {
+    Log::Info("Запускаем установку сервисов игры...");
+    // The providers are added here, in their fixed order, as each one lands.
+    engine::Ref<GameManager> self(this);
+    if (analyticsController_)
+        analyticsController_->InitProviders(false, [self] {
+            if (GameManager* gm = self.get()) gm->waitForAnalytics = false;
+        });
+    StartCoroutine(AfterAnalytics(std::move(onComplete)));
+}
+
+engine::Routine GameManager::AfterAnalytics(std::function<void()> onComplete) {
+    Log::Info("Ожидаем завершения инициализации сервисов аналитики...");
+    // Set again here: a hub without providers may already have answered.
+    waitForAnalytics = analyticsController_ != nullptr && waitForAnalytics;
+    const float timeOut = 5;
+    float t = 0;
+    while (waitForAnalytics) {
+        co_await engine::NextFrame();
+        t += engine::Time::deltaTime() / timeOut;
+        if (t >= timeOut) break;
+    }
+    Log::Info("Завершаем настройку, инициализируем нотификации...");
+    if (slnController_) {
+        slnController_->Init();
+        slnController_->SendNotifications();
+    }
+    co_await engine::NextFrame();
+    if (onComplete) onComplete();
+}
 
 void GameManager::GetNotificationPermissionRequest(std::function<void(int)> onComplete) {
-    engine::Log::Error("GameManager.GetNotificationPermissionRequest: not in place yet");
-    if (onComplete) onComplete(0);
+    StartCoroutine(WaitForPermission(std::move(onComplete)));
+}
+
+engine::Routine GameManager::WaitForPermission(std::function<void(int)> onComplete) {
+    auto request = engine::LocalNotificationsStandIn::Get().RequestNotificationPermission();
+    while (request.Status() == engine::PermissionStatus::RequestPending) co_await engine::NextFrame();
+    if (onComplete) onComplete(static_cast<int>(request.Status()));
 }
 
 void GameManager::describe(engine::Schema&) {}

@@ -1,7 +1,9 @@
 #pragma once
 // The one service holder, on a persistent object named "GameManager".
+#include <functional>
 #include <memory>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Schema.h"
 #include "game/core/IGameManager.h"
 
@@ -14,9 +16,25 @@ public:
     static GameManager* Existing();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
+    /// Builds every service: the first group before this returns, the rest one frame later,
+    /// then starts the settings update.
     void Initiliaze() override;
+    /// Adds the analytics providers, starts them, waits (at most 25 s of game time) for their
+    /// answers, then sets up and sends the notifications; `onComplete` one frame later.
+    void InitRemoteServices(std::function<void()> onComplete);
+    /// Picks the language at start: the stored one when the localisation knows it, else the
+    /// device's.
+    void SetupLanguage();
+
+    /// The settings update has ended (answer, failure or time-out).
+    bool remoteConfigResponced = false;
+    /// Still waiting for the analytics providers to answer.
+    bool waitForAnalytics = true;
+    /// The temporary mute toggled by the M key.
+    bool mute = false;
 
     IOptions* Options() override { return options_; }
     ILevelDataStorage* LevelDataStorage() override { return levelDataStorage_; }
@@ -29,7 +47,7 @@ public:
     ::TempVariables* TempVariables() override { return tempVariables_; }
     SettingsController* GameSettings() override { return gameSettings_; }
     ::GameStateTools* GameStateTools() override { return gameStateTools_; }
-    ISLNController* SmartNotificationController() override { return slnController_; }
+    SmartLocalNotificationSystem::ISLNController* SmartNotificationController() override { return slnController_; }
     ::Proxy* Proxy() override { return proxy_; }
     ::GalleryStorage* GalleryStorage() override { return galleryStorage_; }
     IAnalyticsController* AnalyticsController() override { return analyticsController_; }
@@ -65,7 +83,7 @@ public:
     void SetTempVariables(std::shared_ptr<::TempVariables> s) { Own(std::move(s), tempVariables_); }
     void SetGameSettings(SettingsController* s) { gameSettings_ = s; }
     void SetGameStateTools(::GameStateTools* s) { gameStateTools_ = s; }
-    void SetSmartNotificationController(std::shared_ptr<ISLNController> s) { Own(std::move(s), slnController_); }
+    void SetSmartNotificationController(std::shared_ptr<SmartLocalNotificationSystem::ISLNController> s) { Own(std::move(s), slnController_); }
     void SetProxy(std::shared_ptr<::Proxy> s) { Own(std::move(s), proxy_); }
     void SetGalleryStorage(std::shared_ptr<::GalleryStorage> s) { Own(std::move(s), galleryStorage_); }
     void SetAnalyticsController(std::shared_ptr<IAnalyticsController> s) { Own(std::move(s), analyticsController_); }
@@ -73,6 +91,14 @@ public:
     void SetPellixSuitsController(std::shared_ptr<IPellixHatsController> s) { Own(std::move(s), pellixSuitsController_); }
 
 private:
+    void Create(std::function<void()> onComplete);
+    engine::Routine CreateBasicObjects(std::function<void()> onComplete);
+    void StartGameSettingsUpdate();
+    void OnGameSettingsUpdateCompleted(bool success);
+    engine::Routine AfterAnalytics(std::function<void()> onComplete);
+    engine::Routine WaitForPermission(std::function<void(int)> onComplete);
+    engine::EventToken settingsSubscription_ = 0;
+
     IOptions* options_ = nullptr;
     ILevelDataStorage* levelDataStorage_ = nullptr;
     IChaptersSettings* chaptersSettings_ = nullptr;
@@ -83,7 +109,7 @@ private:
     ::TempVariables* tempVariables_ = nullptr;
     SettingsController* gameSettings_ = nullptr;
     ::GameStateTools* gameStateTools_ = nullptr;
-    ISLNController* slnController_ = nullptr;
+    SmartLocalNotificationSystem::ISLNController* slnController_ = nullptr;
     ::Proxy* proxy_ = nullptr;
     ::GalleryStorage* galleryStorage_ = nullptr;
     IAnalyticsController* analyticsController_ = nullptr;

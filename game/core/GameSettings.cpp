@@ -1,6 +1,8 @@
 #include "game/core/GameSettings.h"
 
 #include "game/core/RemoteConfigSettings.h"
+#include "game/menus/LanguageSettings.h"
+#include "game/services/ads/AdSettings.h"
 
 namespace {
 struct NamedValue {
@@ -49,6 +51,8 @@ GameSettings::GameSettings() {
     settingsType.clear();
     notificationVariants.clear();
     remoteConfigSettings = RemoteConfigSettings{}.ToJSON();
+    languageSettings = LanguageSettings{}.ToJSON();
+    adSettings = AdSettings{}.ToJSON();
 }
 
 const std::vector<GameSettings::Field>& GameSettings::Fields() {

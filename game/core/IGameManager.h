@@ -18,7 +18,9 @@ class IAdController;
 struct TempVariables;
 class SettingsController;
 class GameStateTools;
+namespace SmartLocalNotificationSystem {
 class ISLNController;
+}
 class Proxy;
 class GalleryStorage;
 class IAnalyticsController;
@@ -45,7 +47,7 @@ public:
     virtual ::TempVariables* TempVariables() = 0;
     virtual SettingsController* GameSettings() = 0;
     virtual ::GameStateTools* GameStateTools() = 0;
-    virtual ISLNController* SmartNotificationController() = 0;
+    virtual SmartLocalNotificationSystem::ISLNController* SmartNotificationController() = 0;
     virtual ::Proxy* Proxy() = 0;
     virtual ::GalleryStorage* GalleryStorage() = 0;
     virtual IAnalyticsController* AnalyticsController() = 0;

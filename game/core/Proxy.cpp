@@ -1,0 +1,36 @@
+#include "game/core/Proxy.h"
+
+#include "engine/localization/Localization.h"
+#include "game/core/sound/SoundManager.h"
+
+using SoundSystem::SoundManager;
+
+std::string Proxy::Translate(const std::string& id) const {
+    auto text = engine::Localization::Get().Translate(id);
+    if (!text || text->empty()) return id;
+    return *text;
+}
+
+SoundSystem::Sound* Proxy::PlaySound(const std::string& soundName, float delay, float pitch, float gain, bool unscaledTime,
+                                     int variationID) const {
+    SoundManager* manager = SoundManager::instance();
+    if (!manager) return nullptr;
+    return manager->PlaySound(soundName, delay, pitch, gain, unscaledTime, variationID);
+}
+
+void Proxy::PlayMusic(MusicClipName clipName, float fadeTime, bool loop, bool forcedUpdate) const {
+    SoundManager* manager = SoundManager::instance();
+    if (!manager || !manager->musicManager) return;
+    manager->musicManager->Play(clipName, fadeTime, loop, forcedUpdate);
+}
+
+void Proxy::StopMusic() const {
+    SoundManager* manager = SoundManager::instance();
+    if (!manager || !manager->musicManager) return;
+    manager->musicManager->Stop();
+}
+
+bool Proxy::IsSoundMuted() const {
+    SoundManager* manager = SoundManager::instance();
+    return manager ? manager->mute : true;
+}
