@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/level/ILevelActionsController.h"
 
 namespace {
 /// Null while the sound manager has not been loaded, as for every request made through the
@@ -11,6 +12,13 @@ namespace {
 SoundSystem::Sound* PlayEntry(const SoundPlayerSound& e) {
     SoundSystem::SoundManager* manager = SoundSystem::SoundManager::instance();
     return manager ? manager->PlaySound(e.sound, e.delay, e.pitch, e.gain, false, -1) : nullptr;
+}
+
+template <class Emitter>
+void ListenToPause(Emitter* emitter, ILevelController* levelController) {
+    emitter->levelController.reset(levelController);
+    ILevelActionsController* hub = levelController ? levelController->levelActionsController() : nullptr;
+    if (hub) hub->onPause().add(emitter, &Emitter::OnPause);
 }
 }  // namespace
 
@@ -55,7 +63,7 @@ void SoundPlayer::Stop() {
         if (SoundSystem::Sound* s = playing[i].get()) s->Stop();
 }
 
-void SoundPlayer::ListenToPause(engine::Event<bool>& onPause) { onPause.add(this, &SoundPlayer::OnPause); }
+void SoundPlayer::Configurate(ILevelController* lc) { ListenToPause(this, lc); }
 
 void SoundPlayer::OnPause(bool pause) {
     const auto playing = playingSounds;
@@ -96,7 +104,7 @@ void SoundPlayerLoop::Stop() {
     if (SoundSystem::Sound* s = soundObject.get()) s->Stop();
 }
 
-void SoundPlayerLoop::ListenToPause(engine::Event<bool>& onPause) { onPause.add(this, &SoundPlayerLoop::OnPause); }
+void SoundPlayerLoop::Configurate(ILevelController* lc) { ListenToPause(this, lc); }
 
 void SoundPlayerLoop::OnPause(bool pause) {
     if (SoundSystem::Sound* s = soundObject.get()) s->Pause(pause);

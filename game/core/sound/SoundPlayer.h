@@ -8,6 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Schema.h"
 #include "game/core/sound/Sound.h"
+#include "game/level/IConfigurable.h"
+#include "game/level/ILevelController.h"
 
 /// One configured entry of an emitter (scene data).
 struct SoundPlayerSound {
@@ -37,11 +39,12 @@ public:
     virtual engine::GameObject* GetMainObject() = 0;
 };
 
-class SoundPlayer : public engine::Behaviour, public ISoundPlayer {
+class SoundPlayer : public engine::Behaviour, public ISoundPlayer, public IConfigurable {
     ENGINE_COMPONENT(SoundPlayer)
 public:
     using Sound = SoundPlayerSound;
 
+    engine::Ref<ILevelController> levelController;
     std::vector<Sound> sounds;
     /// The sounds this emitter started that have not finished yet.
     std::vector<engine::Ref<SoundSystem::Sound>> playingSounds;
@@ -56,8 +59,8 @@ public:
     void Play();
     /// Stops its playing sounds, the last started first.
     void Stop();
-    /// Follows the level's pause: hand it the level's pause event (the level session's `onPause`).
-    void ListenToPause(engine::Event<bool>& onPause);
+    /// Follows the level's pause from now on.
+    void Configurate(ILevelController* levelController) override;
     void OnPause(bool pause);
     /// One default entry.
     void Reset();
@@ -66,9 +69,10 @@ public:
     engine::GameObject* GetMainObject() override { return gameObject(); }
 };
 
-class SoundPlayerLoop : public engine::Behaviour, public ISoundPlayer {
+class SoundPlayerLoop : public engine::Behaviour, public ISoundPlayer, public IConfigurable {
     ENGINE_COMPONENT(SoundPlayerLoop)
 public:
+    engine::Ref<ILevelController> levelController;
     SoundPlayerSound sound;
     /// The sound playing, none when idle.
     engine::Ref<SoundSystem::Sound> soundObject;
@@ -80,7 +84,7 @@ public:
     void Play();
     void OnSoundFinished();
     void Stop();
-    void ListenToPause(engine::Event<bool>& onPause);
+    void Configurate(ILevelController* levelController) override;
     void OnPause(bool pause);
     void Reset();
 
