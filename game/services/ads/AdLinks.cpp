@@ -2,13 +2,21 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/windows/WaitingPanel.h"
 
 namespace {
 
 AdLinks builtIn() {
     AdLinks l;
-    // The sound manager's temporary mute is this same global pause of all output.
-    l.muteAllTemp = [](bool mute) { engine::AudioListener::setPause(mute); };
+    l.turnWaitingSpinner = [](bool on, float timeoutSeconds) {
+        if (auto* panel = WindowsSystem::WaitingPanel::instance()) panel->Turn(on, false, timeoutSeconds, nullptr);
+    };
+    l.muteAllTemp = [](bool mute) {
+        // Before the sound manager is loaded, the same global pause of all output it would use.
+        if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
+        else engine::AudioListener::setPause(mute);
+    };
     return l;
 }
 

@@ -18,7 +18,8 @@ struct AdLinks {
 
     /// The process-wide links.
     static AdLinks& Get();
-    /// Back to the built-in links: the mute is the audio engine's global pause; the rest do nothing.
+    /// Back to the built-in links: the waiting spinner and the sound manager's temporary mute;
+    /// no banner driver and no room history.
     static void Reset();
 
     static void TurnWaitingSpinner(bool on, float timeoutSeconds);

@@ -4,13 +4,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStateTools.h"
 #include "game/services/ads/IAdController.h"
 
 namespace {
 
-// Installs the one listener of the ad service's events, replacing any earlier one.
+// Installs the one listener of the ad service's events, replacing any earlier one: through the
+// game-state rules when they are in place, else on the ad service itself, which is all they do.
 void ListenToAdEvents(std::function<void(AdEvent)> onAdEvent) {
-    IAdController* ads = GameManager::Instance()->AdController();
+    IGameManager* holder = GameManager::Instance();
+    if (::GameStateTools* tools = holder->GameStateTools()) {
+        tools->ListenToAdEvents(std::move(onAdEvent));
+        return;
+    }
+    IAdController* ads = holder->AdController();
     if (!ads) {
         engine::Log::Error("ListenAndLogVideoAd: there is no ad service to listen to");
         return;
