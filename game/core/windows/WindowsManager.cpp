@@ -79,6 +79,9 @@ WindowContainer* WindowsManager::CreateWindow(engine::RectTransform* panel) {
             engine::Log::Error("WindowsManager.CreateWindow: the frame \"{0}\" cannot be made", kFramePath);
             return nullptr;
         }
+        // A freed container still carries its last opener's callbacks; they are not this window's.
+        container->onShowWindow = nullptr;
+        container->onHideWindow = nullptr;
         container->SetContent(panel);
     }
     container->SetCanvasLayer(GetNewHighestLayer());

@@ -202,6 +202,23 @@ TEST_F(WindowsManagerTest, ClosingTwiceRunsTheOpenersCallbacksOnceAndLogsTheSeco
     EXPECT_TRUE(log.containsError("Ошибка при удалении из истории! lastIndex=0, index=-1"));
 }
 
+TEST_F(WindowsManagerTest, AFreedContainerDoesNotCallItsLastOpenerAgain) {
+    show(panel("Below"));
+    WindowContainer* a = show(panel("A"));
+    int aShown = 0, aHidden = 0;
+    a->SetOnShowWindow([&] { ++aShown; }).SetOnHideWindow([&] { ++aHidden; });
+    frames(30);
+    close(a);
+    seconds(0.3f);
+    WindowContainer* b = show(panel("B"));
+    ASSERT_EQ(b, a) << "the freed container is taken again";
+    frames(30);
+    close(b);
+    seconds(0.3f);
+    EXPECT_EQ(aShown, 1);
+    EXPECT_EQ(aHidden, 1);
+}
+
 TEST_F(WindowsManagerTest, ClosingAPanelNoContainerHoldsLogsItsName) {
     SpyWindow* stray = panel("Stray");
     LogCapture log;
