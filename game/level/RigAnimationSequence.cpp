@@ -11,8 +11,11 @@ template <class Owner>
 engine::Routine PlayEntry(engine::Ref<Owner> self, size_t index, RigAnimation& current) {
     Owner* me = self.get();
     auto counter = std::make_shared<int>(me->animationSequence[index].loopCount);
+    auto done = std::make_shared<bool>(false);
     const std::string name = me->animationSequence[index].name;
     const float timeScale = me->animationSequence[index].timeScale;
+    // Named, so that no temporary with captures lives inside the awaited expression.
+    std::function<bool()> completed = [done] { return *done; };
     while (*counter >= 0) {
         me = self.get();
         engine::SkeletonAnimation* skeleton = me ? me->rigGraphics.get() : nullptr;
@@ -21,7 +24,7 @@ engine::Routine PlayEntry(engine::Ref<Owner> self, size_t index, RigAnimation& c
             co_return;
         }
         skeleton->timeScale = timeScale;
-        auto done = std::make_shared<bool>(false);
+        *done = false;
         current = RigAnimation();
         current.Play(skeleton, name, false).SetOnComplete([self, index, counter, done] {
             if (*counter == 0)
@@ -30,7 +33,7 @@ engine::Routine PlayEntry(engine::Ref<Owner> self, size_t index, RigAnimation& c
             --*counter;
             *done = true;
         });
-        co_await engine::Until([done] { return *done; });
+        co_await engine::Until(completed);
     }
 }
 
