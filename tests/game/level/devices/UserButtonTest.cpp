@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "DevicesFixture.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -221,6 +222,7 @@ TEST_F(DevicesTest, ThePushButtonTemplateLoadsAndWorks) {
     auto* collider = g->GetComponent<Collider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(collider->isTrigger());
+    EXPECT_EQ(g->layer(), Project().NameToLayer("Touch"));  // only taps reach it
     SpriteRenderer* cap = b->spriteRenderer.get();
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->gameObject()->name(), "cap");
