@@ -12,6 +12,11 @@
 // (NextFixedStep: after the next physics step). A routine stops when stopped by handle, when its
 // owner stops all, when its owner is destroyed or its object deactivated; a routine that stops
 // itself runs on to its next wait and ends there.
+//
+// With GCC 12, a lambda written inside the co_await expression (`co_await Until([p] {...})`) that
+// captures an owning value (a shared_ptr) is destroyed twice; name the predicate first:
+//   auto done = [p] { return p->ready; };
+//   co_await engine::Until(done);
 #include <coroutine>
 #include <cstdint>
 #include <functional>
