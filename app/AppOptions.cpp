@@ -18,6 +18,9 @@ std::string usage() {
            "  --input FILE                replay touches and keys from a JSON file\n"
            "  --screenshot FILE           write a PNG of the last frame when the run ends\n"
            "  --screenshot-at FRAME:FILE  write a PNG of frame FRAME (repeatable)\n"
+           "  --play-level C-L            after start-up, play chapter C level L as the level grid starts it;\n"
+           "                              exit 0 on a win, 1 on a fail, 2 on a time-out (--frames, default 2 minutes)\n"
+           "  --solution                  with --play-level: replay the level's solution file\n"
            "  --remote-config-delay S     the remote configuration answers after S seconds\n"
            "  --remote-config-fail        the remote configuration fetch fails\n";
 }
@@ -49,6 +52,19 @@ bool parseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
         else if (a == "--prefs") out.printPrefs = true;
         else if (a == "--print-journal") out.printJournal = true;
         else if (a == "--remote-config-fail") out.remoteConfigFail = true;
+        else if (a == "--solution") out.solution = true;
+        else if (a == "--play-level") {
+            if (!value(v)) return false;
+            size_t dash = v.find('-');
+            long c = 0, l = 0;
+            if (dash == std::string::npos || !wholeNumber(v.substr(0, dash), c) || !wholeNumber(v.substr(dash + 1), l) || c < 1 ||
+                l < 1) {
+                error = "--play-level takes CHAPTER-LEVEL, like 1-3, not \"" + v + "\"";
+                return false;
+            }
+            out.playChapter = int(c);
+            out.playLevel = int(l);
+        }
         else if (a == "--frames") {
             if (!value(v)) return false;
             if (!wholeNumber(v, out.frames)) {

@@ -18,6 +18,9 @@ struct AppOptions {
     std::string inputFile;
     std::string screenshot;                                  ///< written when the run ends
     std::vector<std::pair<long, std::string>> screenshotsAt; ///< frame, file
+    int playChapter = 0;  ///< --play-level C-L; 0 when not asked
+    int playLevel = 0;
+    bool solution = false;
     double remoteConfigDelay = 0;
     bool remoteConfigFail = false;
 };

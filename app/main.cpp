@@ -22,6 +22,7 @@
 #include "engine/services/LinkOpener.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/ServiceJournal.h"
+#include "game/level/LevelRun.h"
 
 namespace {
 
@@ -113,11 +114,45 @@ int main(int argc, char** argv) {
             if (s.name() == opt.untilScene) reachedScene = true;
         });
 
+    // --play-level: start-up first, then the level, then its outcome.
+    std::unique_ptr<LevelRun> run;
+    bool runStarted = false;
+    if (opt.playChapter) {
+        run = std::make_unique<LevelRun>(opt.playChapter, opt.playLevel);
+        if (opt.frames < 0) opt.frames = 60L * 120;
+    }
+    auto levelRunDone = [&]() -> bool {
+        if (!run) return false;
+        if (!runStarted) {
+            if (engine.scenes().activeSceneName() != "MainMenu") return false;
+            runStarted = true;
+            if (!run->Start()) {
+                result = 1;
+                return true;
+            }
+            if (opt.solution) {
+                std::vector<LevelRun::Tap> taps;
+                if (!LevelRun::LoadSolution(LevelRun::SolutionPath(run->sceneName()), taps)) {
+                    result = 1;
+                    return true;
+                }
+                run->SetSolution(std::move(taps));
+            }
+            return false;
+        }
+        switch (run->Poll()) {
+            case LevelRun::Outcome::Won: engine::Log::Info("Level run: won"); result = 0; return true;
+            case LevelRun::Outcome::Failed: engine::Log::Info("Level run: failed"); result = 1; return true;
+            default: return false;
+        }
+    };
+
     if (opt.headless) {
         const float dt = 1.0f / 60.0f;
         for (long frame = 0; !engine.quitRequested() && !reachedScene; ++frame) {
             if (opt.frames >= 0 && frame >= opt.frames) break;
             engine.Frame(dt);
+            if (levelRunDone()) break;
         }
     } else {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -128,6 +163,7 @@ int main(int argc, char** argv) {
             float dt = float(double(now - last) / freq);
             last = now;
             engine.Frame(dt);
+            if (levelRunDone()) break;
             int fps = engine::Application::targetFrameRate();
             if (fps > 0) {
                 double spent = double(SDL_GetPerformanceCounter() - now) / freq;
@@ -135,6 +171,10 @@ int main(int argc, char** argv) {
                 if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
             }
         }
+    }
+    if (run && run->outcome() == LevelRun::Outcome::Running && result == 0) {
+        engine::Log::Error("Level run: timed out");
+        result = 2;
     }
     if (!opt.untilScene.empty() && !reachedScene) {
         engine::Log::Error("The scene \"{0}\" did not become active", opt.untilScene);
