@@ -10,6 +10,7 @@ using ::testing::ElementsAre;
 namespace {
 
 TEST_F(HeroTest, TheTemplateHeroRollsForwardOnItsOwn) {
+    engine::LogCapture log;
     ASSERT_NE(Ready(), nullptr);
     EXPECT_EQ(level.hero, hero);
     EXPECT_TRUE(hero->lookAtTheRight);
@@ -21,6 +22,7 @@ TEST_F(HeroTest, TheTemplateHeroRollsForwardOnItsOwn) {
     EXPECT_LT(body()->position().x - x0, 1.4f);
     EXPECT_NEAR(body()->position().y, PellixController::kRadiusOut, 0.02f);  // on the ground, upright
     EXPECT_NEAR(body()->rotation(), 0, 1e-3);
+    EXPECT_EQ(log.errorCount(), 0) << ::testing::PrintToString(log.texts(engine::LogLevel::Error));
 }
 
 struct Drive {
