@@ -1,0 +1,269 @@
+#pragma once
+// A level session under test: a headless engine, in-memory preferences, the service holder with
+// a chapters description of code-built level scenes ("L<chapter>_<level>"), the progress store,
+// the game-state rules, a recording loader, analytics and notification controller, and a hero
+// stand-in. Everything the session does lands in one journal.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStateTools.h"
+#include "game/core/ILoader.h"
+#include "game/core/Proxy.h"
+#include "game/core/TempVariables.h"
+#include "game/core/sound/MusicManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/windows/WindowsManager.h"
+#include "game/level/ChaptersSettings.h"
+#include "game/level/IPaused.h"
+#include "game/level/IPellixController.h"
+#include "game/level/LevelActionsController.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelDataStorage.h"
+#include "game/services/analytics/IAnalyticsController.h"
+#include "game/services/notifications/ISLNController.h"
+
+namespace sessiontest {
+
+using Level = ILevelDataStorage::Level;
+inline constexpr float kDt = 1.0f / 60.0f;
+
+/// What the fakes and probes saw, in order.
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+inline void Note(std::string line) { Journal().push_back(std::move(line)); }
+inline int Count(const std::string& line) {
+    int n = 0;
+    for (const auto& l : Journal()) n += l == line;
+    return n;
+}
+
+class RecordingLoader : public ILoader {
+public:
+    bool curtains = false;
+    engine::Event<RoomType>& OnStartNewLoadingProcess() override { return start_; }
+    engine::Event<RoomType>& OnLoaded() override { return loaded_; }
+    engine::Event<>& OnCurtainsOpened() override { return opened_; }
+    engine::Event<>& OnCurtainsClosed() override { return closed_; }
+    engine::Event<RoomType>& OnSceneChanged() override { return changed_; }
+    void LoadSceneWithBlackScreen(const std::string& scene, RoomType room, float in, float out,
+                                  std::function<void()>) override {
+        Note(engine::Format("black {0} {1} {2} {3}", scene, room, in, out));
+    }
+    void LoadSceneWithCurtains(const std::string& scene, RoomType room) override {
+        Note(engine::Format("curtains {0} {1}", scene, room));
+    }
+    void ShowCurtains(std::function<void()>, std::function<void()>) override {}
+    void LoadScene(const std::string& scene, RoomType room) override { Note(engine::Format("load {0} {1}", scene, room)); }
+    bool IsCurtainsActive() override { return curtains; }
+    void OpenCurtains() {
+        curtains = false;
+        opened_.invoke();
+    }
+
+private:
+    engine::Event<RoomType> start_, loaded_, changed_;
+    engine::Event<> opened_, closed_;
+};
+
+class RecordingAnalytics : public IAnalyticsController {
+public:
+    void AddProvider(std::shared_ptr<IAnalyticsProvider>) override {}
+    void LogCustomEvent(const std::string& name, const AnalyticsDataOpt&) override { Note("custom " + name); }
+    void LogProgressEvent(AnalyticsProgressionStatus status, AnalyticsLevel level) override {
+        Note(engine::Format("progress {0} {1}-{2}", status, level.first, level.second));
+    }
+    void InitProviders(bool, std::function<void()>) override {}
+    void UpdateProvidersPrivacy() override {}
+    void ListenAndLogVideoAd(AnalyticsEventName, const AnalyticsDataOpt&) override {}
+    IAnalyticsProvider* GetProviderOrNull(ProviderName) override { return nullptr; }
+};
+
+class RecordingNotifications : public ISLNController {
+public:
+    void Init() override {}
+    void SendNotifications() override {}
+    void CancelAllNotifications() override { Note("cancel notifications"); }
+};
+
+/// The hero as far as the session reaches it.
+class SessionHero : public engine::Behaviour, public IPellixController {
+    ENGINE_COMPONENT(SessionHero)
+public:
+    void Configurate(ILevelController* controller) override {
+        Note(name() + " configured");
+        if (controller) controller->SetPellixController(this);
+    }
+    void TurnMotion(bool turn) override { Note(engine::Format("hero motion {0}", turn)); }
+    bool isPellix() override { return true; }
+    engine::Transform* GetTransform() override { return transform(); }
+    void TurnAround(bool, std::function<void()> done) override { if (done) done(); }
+    void SetVelocity(engine::Vec2, float) override {}
+    engine::Rigidbody2D* GetRigidbody2D() override { return nullptr; }
+    void OnClick(int) override {}
+    void OnRelease(int) override {}
+    int TouchLayer() const override { return 0; }
+    void HidePellix(bool, std::function<void()> done, bool) override { if (done) done(); }
+    bool IsHide() override { return false; }
+    void DisableTouch(bool) override {}
+    void ShowMainGraphics(bool) override {}
+    void Flip() override {}
+    engine::Event<bool>& OnPellixClicked() override { return clicked_; }
+    PellixAnimatorController* GetMainAnimationController() override { return nullptr; }
+    void SetRun(bool) override {}
+    void SetSpeed(float) override {}
+    void QuickHidePellix(bool) override {}
+    void SetMovingAnimation() override {}
+    void TurnPhysics(bool) override {}
+    void TurnInverseSpeed(bool) override {}
+
+private:
+    engine::Event<bool> clicked_;
+};
+
+/// A configurable component that journals its configuration and the hub's events it hears.
+class SessionProbe : public engine::Behaviour, public IConfigurable {
+    ENGINE_COMPONENT(SessionProbe)
+public:
+    void Configurate(ILevelController* controller) override {
+        Note(name() + " configured");
+        ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+        if (!hub) return;
+        hub->onLevelStart().add(this, [this] { Note(name() + " level start"); });
+        hub->onPause().add(this, [this](bool p) { Note(engine::Format("{0} onPause {1}", name(), p)); });
+        hub->onPellixFailStart().add(this, [this](PellixFailType t) { Note(engine::Format("{0} fail start {1}", name(), t)); });
+    }
+};
+
+/// A pausable object; journals what it is told.
+class SessionPausable : public engine::Behaviour, public IPaused {
+    ENGINE_COMPONENT(SessionPausable)
+public:
+    void OnPause(bool pause) override { Note(engine::Format("{0} paused {1}", name(), pause)); }
+};
+
+/// A chapter of `levels` levels whose scenes are "L<chapter>_<level>".
+inline ChaptersSettings::Chapter MakeChapter(int num, int levels = 20, bool notAvailable = false) {
+    ChaptersSettings::Chapter c;
+    c.chapterNum = num;
+    c.notAvailable = notAvailable;
+    for (int l = 1; l <= levels; ++l) {
+        ChaptersSettings::Level level;
+        level.levelNum = l;
+        level.levelSceneName = "L" + std::to_string(num) + "_" + std::to_string(l);
+        c.levels.push_back(level);
+    }
+    return c;
+}
+
+class LevelSessionTest : public ::testing::Test {
+protected:
+    LevelSessionTest() {
+        Journal().clear();
+        LevelActionsController::Hooks() = {};
+        engine::Prefs::SetStore(std::make_unique<engine::MemoryPrefsStore>());
+        EXPECT_TRUE(engine.system<engine::RenderSystem>().StartHeadless(720, 1280));
+        holder = static_cast<GameManager*>(GameManager::Instance());
+        chapters = holder->gameObject()->AddComponent<ChaptersSettings>();
+        chapters->chapters = {MakeChapter(1), MakeChapter(2), MakeChapter(3), MakeChapter(4, 20, true)};
+        holder->SetChaptersSettings(chapters);
+        auto store = std::make_shared<LevelDataStorage>();
+        progress = store.get();
+        holder->SetLevelDataStorage(store);
+        auto temp = std::make_shared<TempVariables>();
+        tempVariables = temp.get();
+        holder->SetTempVariables(temp);
+        tools = holder->gameObject()->AddComponent<GameStateTools>();
+        holder->SetGameStateTools(tools);
+        holder->SetLoader(&loader);
+        holder->SetProxy(std::make_shared<Proxy>());
+        holder->SetAnalyticsController(std::make_shared<RecordingAnalytics>());
+        holder->SetSmartNotificationController(std::make_shared<RecordingNotifications>());
+        // A sound manager without catalogue or tracks: its log lines show what was asked of it.
+        auto* sound = engine::GameObject::Create("SoundManager");
+        music = sound->AddComponent<MusicManager>();
+        soundManager = sound->AddComponent<SoundSystem::SoundManager>();
+        soundManager->musicManager.reset(music);
+        SoundSystem::SoundManager::SetInstance(soundManager);
+        engine::DontDestroyOnLoad(sound);
+        for (int c = 1; c <= 4; ++c)
+            for (int l = 1; l <= 20; ++l) RegisterLevel("L" + std::to_string(c) + "_" + std::to_string(l));
+    }
+    ~LevelSessionTest() override {
+        SoundSystem::SoundManager::SetInstance(nullptr);
+        LevelActionsController::Hooks() = {};
+    }
+
+    /// A level scene: "Level" (the controller), "Hero", then what `extra` builds.
+    void RegisterLevel(const std::string& scene, std::function<void()> extra = {}) {
+        engine::Scenes().RegisterScene(scene, [extra] {
+            engine::GameObject::Create("Level")->AddComponent<LevelController>();
+            engine::GameObject::Create("Hero")->AddComponent<SessionHero>();
+            if (extra) extra();
+        });
+    }
+    /// Loads the scene and runs its first frame (the level's start).
+    void StartLevel(const std::string& scene) {
+        engine::Scenes().LoadScene(scene);
+        frames(2);
+        controller = engine::FindObjectOfType<LevelController>();
+        ASSERT_NE(controller, nullptr);
+        hub = controller->Hub();
+        ASSERT_NE(hub, nullptr);
+    }
+    void frames(int n) { engine.run(n, kDt); }
+    bool runUntil(const std::function<bool()>& pred, int maxFrames = 600) { return engine.runUntil(pred, maxFrames, kDt); }
+
+    void Store(const Level& level, int stars, bool completed) {
+        LevelDataStorage::LevelSaveData d(level, stars);
+        d.completed = completed;
+        d.available = true;
+        progress->SaveLevelData(d);
+    }
+    LevelDataStorage::LevelSaveData Stored(const Level& level) { return progress->GetLevelsSavedData().GetLevelSavedData(level); }
+    /// The open windows' panel names, bottom to top.
+    std::vector<std::string> OpenWindows() {
+        std::vector<std::string> names;
+        for (auto& c : WindowsSystem::WindowsManager::instance()->history)
+            if (c && c->GetContent()) names.push_back(c->GetContent()->gameObject()->name());
+        return names;
+    }
+    /// Windows asked for (shown or about to be).
+    int WindowsMade(const std::string& panel) {
+        int n = 0;
+        for (auto& c : WindowsSystem::WindowsManager::instance()->pool)
+            if (c && c->GetContent() && c->GetContent()->gameObject()->name().rfind(panel, 0) == 0 &&
+                c->GetContent()->gameObject()->activeSelf())
+                ++n;
+        return n;
+    }
+
+    RecordingLoader loader;  // outlives the engine, whose teardown destroys what refers to it
+    engine::Engine engine;
+    GameManager* holder = nullptr;
+    ChaptersSettings* chapters = nullptr;
+    LevelDataStorage* progress = nullptr;
+    TempVariables* tempVariables = nullptr;
+    GameStateTools* tools = nullptr;
+    SoundSystem::SoundManager* soundManager = nullptr;
+    MusicManager* music = nullptr;
+    LevelController* controller = nullptr;
+    LevelActionsController* hub = nullptr;
+};
+
+}  // namespace sessiontest
