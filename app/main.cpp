@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     // --play-level: start-up first, then the level, then its outcome.
     std::unique_ptr<LevelRun> run;
     bool runStarted = false;
+    int settle = 0;
     if (opt.playChapter) {
         run = std::make_unique<LevelRun>(opt.playChapter, opt.playLevel);
         if (opt.frames < 0) opt.frames = 60L * 120;
@@ -140,11 +141,15 @@ int main(int argc, char** argv) {
             }
             return false;
         }
+        if (settle > 0) return --settle == 0;
         switch (run->Poll()) {
-            case LevelRun::Outcome::Won: engine::Log::Info("Level run: won"); result = 0; return true;
-            case LevelRun::Outcome::Failed: engine::Log::Info("Level run: failed"); result = 1; return true;
+            case LevelRun::Outcome::Won: engine::Log::Info("Level run: won"); result = 0; break;
+            case LevelRun::Outcome::Failed: engine::Log::Info("Level run: failed"); result = 1; break;
             default: return false;
         }
+        // A second more, so that the result window has opened when the run ends.
+        settle = 60;
+        return false;
     };
 
     if (opt.headless) {
