@@ -91,21 +91,28 @@ void Resources::tick() {
     }
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+namespace {
+/// A copy built without callbacks, named after the original; null (logged) when it cannot be made.
+GameObject* buildCopy(const GameObject* original, Transform* parent) {
     if (!original || !original->alive()) {
         Log::Error("Instantiate: the original is null or destroyed");
         return nullptr;
     }
-    Engine& e = Engine::current();
-    Scene& scene = parent ? *parent->gameObject()->scene() : e.activeScene();
-    GameObject* copy = nullptr;
+    Scene& scene = parent ? *parent->gameObject()->scene() : Engine::current().activeScene();
     try {
-        copy = SceneLoader::clone(*original, scene, parent);
+        GameObject* copy = SceneLoader::clone(*original, scene, parent);
+        copy->setName(original->name() + kCloneSuffix);
+        return copy;
     } catch (const DataError& ex) {
         Log::Error("Instantiate \"{0}\" failed: {1}", original->name(), ex.what());
         return nullptr;
     }
-    copy->setName(original->name() + kCloneSuffix);
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    GameObject* copy = buildCopy(original, parent);
+    if (!copy) return nullptr;
     if (parent && worldPositionStays) {
         copy->transform()->setPosition(original->transform()->position());
         copy->transform()->setRotation(original->transform()->rotation());
@@ -115,20 +122,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
-    if (!original || !original->alive()) {
-        Log::Error("Instantiate: the original is null or destroyed");
-        return nullptr;
-    }
-    Engine& e = Engine::current();
-    Scene& scene = parent ? *parent->gameObject()->scene() : e.activeScene();
-    GameObject* copy = nullptr;
-    try {
-        copy = SceneLoader::clone(*original, scene, parent);
-    } catch (const DataError& ex) {
-        Log::Error("Instantiate \"{0}\" failed: {1}", original->name(), ex.what());
-        return nullptr;
-    }
-    copy->setName(original->name() + kCloneSuffix);
+    GameObject* copy = buildCopy(original, parent);
+    if (!copy) return nullptr;
     copy->transform()->setPosition(position);
     copy->transform()->setRotation(rotation);
     SceneLoader::activate(copy);

@@ -456,39 +456,43 @@ GameObject* SceneLoader::newObject(const std::string& name, Scene& scene, GameOb
 
 void SceneLoader::attach(GameObject* go, std::unique_ptr<Component> c) { go->attach(std::move(c)); }
 
-void SceneLoader::buildScene(const Json& doc, Scene& scene, const std::string& file) {
+namespace {
+/// Runs one build without callbacks; on a data error, whatever it made is taken away again.
+template <class F>
+GameObject* guardedBuild(Scene& scene, GameObject* parent, F&& build) {
     Engine& e = Engine::current();
     e.beginBuild();
-    size_t before = size_t(scene.rootCount());
-    try {
-        Builder b(scene, file);
-        b.buildScene(doc);
-        b.resolve();
-    } catch (...) {
-        destroyBuilt(scene, nullptr, before, 0);
-        e.endBuild();
-        throw;
-    }
-    e.endBuild();
-}
-
-GameObject* SceneLoader::buildObject(const Json& obj, Scene& scene, Transform* parent, const std::string& file) {
-    Engine& e = Engine::current();
-    e.beginBuild();
-    GameObject* p = parent ? parent->gameObject() : nullptr;
-    size_t roots = size_t(scene.rootCount()), children = p ? size_t(p->transform()->childCount()) : 0;
+    size_t roots = size_t(scene.rootCount()), children = parent ? size_t(parent->transform()->childCount()) : 0;
     GameObject* root = nullptr;
     try {
-        Builder b(scene, file);
-        root = b.build(obj, p);
-        b.resolve();
+        root = build();
     } catch (...) {
-        destroyBuilt(scene, p, roots, children);
+        destroyBuilt(scene, parent, roots, children);
         e.endBuild();
         throw;
     }
     e.endBuild();
     return root;
+}
+}  // namespace
+
+void SceneLoader::buildScene(const Json& doc, Scene& scene, const std::string& file) {
+    guardedBuild(scene, nullptr, [&]() -> GameObject* {
+        Builder b(scene, file);
+        b.buildScene(doc);
+        b.resolve();
+        return nullptr;
+    });
+}
+
+GameObject* SceneLoader::buildObject(const Json& obj, Scene& scene, Transform* parent, const std::string& file) {
+    GameObject* p = parent ? parent->gameObject() : nullptr;
+    return guardedBuild(scene, p, [&] {
+        Builder b(scene, file);
+        GameObject* root = b.build(obj, p);
+        b.resolve();
+        return root;
+    });
 }
 
 Json SceneLoader::save(const GameObject& root, std::vector<Ref<GameObject>>* externals) {
@@ -499,23 +503,14 @@ Json SceneLoader::save(const GameObject& root, std::vector<Ref<GameObject>>* ext
 GameObject* SceneLoader::clone(const GameObject& src, Scene& scene, Transform* parent) {
     std::vector<Ref<GameObject>> externals;
     Json data = save(src, &externals);
-    Engine& e = Engine::current();
-    e.beginBuild();
     GameObject* p = parent ? parent->gameObject() : nullptr;
-    size_t roots = size_t(scene.rootCount()), children = p ? size_t(p->transform()->childCount()) : 0;
-    GameObject* root = nullptr;
-    try {
+    return guardedBuild(scene, p, [&] {
         Builder b(scene, "copy of " + src.name());
         b.useExternals(std::move(externals));
-        root = b.build(data, p);
+        GameObject* root = b.build(data, p);
         b.resolve();
-    } catch (...) {
-        destroyBuilt(scene, p, roots, children);
-        e.endBuild();
-        throw;
-    }
-    e.endBuild();
-    return root;
+        return root;
+    });
 }
 
 bool SceneLoader::readJsonFile(const std::string& path, Json& out, std::string& error) {
