@@ -22,6 +22,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
 #include "game/core/ILoader.h"
+#include "game/core/Options.h"
+#include "game/core/RoomController.h"
+#include "game/core/TimerManager.h"
+#include "game/core/Wallet.h"
 #include "game/core/Proxy.h"
 #include "game/core/TempVariables.h"
 #include "game/core/sound/MusicManager.h"
@@ -188,14 +192,24 @@ protected:
         auto temp = std::make_shared<TempVariables>();
         tempVariables = temp.get();
         holder->SetTempVariables(temp);
+        auto options = std::make_shared<Options>();
+        holder->SetOptions(options);
+        auto* timers = holder->gameObject()->AddComponent<TimerManager>();
+        holder->SetTimerManager(timers);
+        holder->SetWallet(std::make_shared<Wallet>(options.get(), timers));
         tools = holder->gameObject()->AddComponent<GameStateTools>();
         holder->SetGameStateTools(tools);
         holder->SetLoader(&loader);
+        rooms = holder->gameObject()->AddComponent<PellixScripts::RoomController>();
+        rooms->SetLoader(&loader);
+        holder->SetRoomController(rooms);
+        rooms->SetCurrentRoom(RoomType::level);  // the level's room, under the windows' rooms
         holder->SetProxy(std::make_shared<Proxy>());
         holder->SetAnalyticsController(std::make_shared<RecordingAnalytics>());
         holder->SetSmartNotificationController(std::make_shared<RecordingNotifications>());
         // A sound manager without catalogue or tracks: its log lines show what was asked of it.
         auto* sound = engine::GameObject::Create("SoundManager");
+        engine::GameObject::Create("Music", sound->transform());
         music = sound->AddComponent<MusicManager>();
         soundManager = sound->AddComponent<SoundSystem::SoundManager>();
         soundManager->musicManager.reset(music);
@@ -260,6 +274,7 @@ protected:
     LevelDataStorage* progress = nullptr;
     TempVariables* tempVariables = nullptr;
     GameStateTools* tools = nullptr;
+    PellixScripts::RoomController* rooms = nullptr;
     SoundSystem::SoundManager* soundManager = nullptr;
     MusicManager* music = nullptr;
     LevelController* controller = nullptr;
