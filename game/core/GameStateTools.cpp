@@ -23,6 +23,7 @@
 #include "game/core/windows/Win_SimpleMessage.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
+#include "game/level/GameHintsSettings.h"
 #include "game/level/IChaptersSettings.h"
 #include "game/level/ILevelController.h"
 #include "game/services/ads/AdSettings.h"
@@ -84,17 +85,6 @@ void MissingHook(const char* what) { Log::Error("GameStateTools: {0} is not conn
 
 void OpenPage(const std::string& url, const char* what) {
     if (!engine::LinkOpener::OpenURL(url)) Log::Error("GameStateTools: the {0} page \"{1}\" did not open", what, url);
-}
-
-// Reads a positive finite number of seconds; anything else keeps the default (and is logged).
-void ReadSeconds(const nlohmann::ordered_json& j, const char* key, double& out) {
-    double v = out;
-    if (!engine::json::get(j, key, v)) return;
-    if (!std::isfinite(v) || v < 0) {
-        Log::Error("gameHintsSettings: \"{0}\" = {1} is no length of time; {2} s is used", key, v, out);
-        return;
-    }
-    out = v;
 }
 
 }  // namespace
@@ -330,7 +320,7 @@ void GameStateTools::TryToSkipLevel(int chapterNum, int levelNum, std::function<
 void GameStateTools::UpdateWhenSkip() { SetNewSkipLevelTimer(); }
 
 void GameStateTools::SetNewSkipLevelTimer() {
-    if (ITimerManager* timers = Timers()) timers->CreateTimerOrReturnExists(SKIP_LEVEL_TIMER, ReadHintIntervals().skipLevelTimeInterval);
+    if (ITimerManager* timers = Timers()) timers->CreateTimerOrReturnExists(SKIP_LEVEL_TIMER, GameHintsSettings::GetSettings().skipLevelTimeInterval);
 }
 
 std::shared_ptr<Timer> GameStateTools::GetSkipLevelTimerOrNull() {
@@ -346,29 +336,12 @@ void GameStateTools::TryToFindStars(int, int, std::function<void(bool)> allowToF
 void GameStateTools::UpdateWhenFoundStars() { SetNewFindStarsTimer(); }
 
 void GameStateTools::SetNewFindStarsTimer() {
-    if (ITimerManager* timers = Timers()) timers->CreateTimerOrReturnExists(FIND_STARS_TIMER, ReadHintIntervals().findStarsTimeInterval);
+    if (ITimerManager* timers = Timers()) timers->CreateTimerOrReturnExists(FIND_STARS_TIMER, GameHintsSettings::GetSettings().findStarsTimeInterval);
 }
 
 std::shared_ptr<Timer> GameStateTools::GetFindStarsTimerOrNull() {
     ITimerManager* timers = Timers();
     return timers ? timers->GetTimerOrNull(FIND_STARS_TIMER) : nullptr;
-}
-
-GameStateTools::HintIntervals GameStateTools::ReadHintIntervals() {
-    HintIntervals intervals;
-    IGameManager* holder = Holder();
-    SettingsController* settings = holder ? holder->GameSettings() : nullptr;
-    const std::optional<std::string> text = settings ? settings->GetByName(SettName::gameHintsSettings) : std::nullopt;
-    if (!text || engine::json::detail::isBlank(*text)) return intervals;
-    nlohmann::ordered_json j;
-    std::string error;
-    if (!engine::json::tryParse(*text, j, &error) || !j.is_object()) {
-        Log::Error("gameHintsSettings: unreadable ({0}); the default cool-downs are used", error.empty() ? "not a JSON object" : error);
-        return intervals;
-    }
-    ReadSeconds(j, "skipLevelTimeInterval", intervals.skipLevelTimeInterval);
-    ReadSeconds(j, "findStarsTimeInterval", intervals.findStarsTimeInterval);
-    return intervals;
 }
 
 // ---- counters, windows, links, attribution -------------------------------------------------

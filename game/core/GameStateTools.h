@@ -113,11 +113,4 @@ public:
     void SendTenjinUniqueEvent(const std::string& eventName);
     /// The analytics hub's attribution provider, or null; valid within the call.
     IAnalyticsProvider* GetTenjinProvider();
-
-    /// The cool-down lengths of section "gameHintsSettings" (30 s each by default), read anew.
-    struct HintIntervals {
-        double skipLevelTimeInterval = 30;
-        double findStarsTimeInterval = 30;
-    };
-    static HintIntervals ReadHintIntervals();
 };

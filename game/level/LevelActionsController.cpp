@@ -16,6 +16,7 @@
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
+#include "game/level/GameHintsSettings.h"
 #include "game/level/ILevelController.h"
 #include "game/level/ILevelDataStorage.h"
 #include "game/level/IPaused.h"
@@ -256,7 +257,7 @@ void LevelActionsController::ShowPLC() {
     if (::Proxy* proxy = holder->Proxy()) proxy->PlaySound("pellix_yahoo", 0, 1, 1, true, -1);
     const bool rateShown = Hooks().showRateWindow ? Hooks().showRateWindow() : false;
     if (::TempVariables* temp = holder->TempVariables()) temp->rateShownAfterLevel = rateShown;
-    if (Hooks().resetFailCount) Hooks().resetFailCount();
+    GameHintsSettings::ResetFailCount();
     GameStateTools* tools = holder->GameStateTools();
     if (tools && tools->IsAllLevelsCompleted()) {
         Log::Info("Пройдены все уровни, сбрасываем уведомления");

@@ -16,13 +16,11 @@
 
 class ILevelController;
 
-/// What the win asks of services that are reached by hook until they exist: each one left empty
-/// answers its safe default (no rate prompt shown; no fail counter to reset).
+/// What the win asks of services that are reached by hook until they exist: left empty it
+/// answers its safe default (no rate prompt shown).
 struct LevelSessionHooks {
     /// Shows the rate prompt when it is due; true when it was shown.
     std::function<bool()> showRateWindow;
-    /// Resets the skip hints' count of fails.
-    std::function<void()> resetFailCount;
 };
 
 class LevelActionsController : public engine::Behaviour, public ILevelActionsController {

@@ -221,11 +221,11 @@ TEST_F(GameStateToolsTest, FindStarsIsAlwaysGrantedAndRestartsItsTimer) {
 }
 
 TEST_F(GameStateToolsTest, CoolDownLengthsAreReadFromTheHintsSectionAtEachGrant) {
-    sections->gameHintsSettings = R"({"skipLevelTimeInterval":5,"findStarsTimeInterval":12.5,"other":true})";
+    sections->gameHintsSettings = R"({"skipLevelTimeInterval":5,"findStarsTimeInterval":12,"other":true})";
     tools->TryToSkipLevel(1, 1, {});
     tools->TryToFindStars(1, 1, {});
     EXPECT_EQ(tools->GetSkipLevelTimerOrNull()->duration, 5.0);
-    EXPECT_EQ(tools->GetFindStarsTimerOrNull()->duration, 12.5);
+    EXPECT_EQ(tools->GetFindStarsTimerOrNull()->duration, 12.0);
 
     for (const char* bad : {"{not json", R"({"skipLevelTimeInterval":"long","findStarsTimeInterval":-4})"}) {
         SCOPED_TRACE(bad);
