@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/DevelopMode.h"
 #include "game/core/GameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/ILevelActionsController.h"
@@ -55,6 +56,7 @@ void PellixController::describe(engine::Schema& s) {
 ENGINE_REGISTER(PellixController)
 
 void PellixController::Awake() {
+    if (DevelopMode::IsDevelopMode()) speedMult = DevelopMode::pellixSpeedMult;
     // A sprite mirrored in the scene: the mirror moves to the graphics root and the facing stays.
     if (auto* sprite = pellixSprite.get(); sprite && sprite->flipX) {
         Flip();
