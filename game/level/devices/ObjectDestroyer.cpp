@@ -1,5 +1,7 @@
 #include "game/level/devices/ObjectDestroyer.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -30,6 +32,10 @@ void ObjectDestroyer::OnExternalEnter(IExternalControlled* obj, bool entered) {
 
 void ObjectDestroyer::DestroyOrDestruct(engine::GameObject* obj) {
     if (!obj || !obj->alive() || obj->destroying()) return;
+    std::erase_if(taken_, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+    for (const engine::Ref<engine::GameObject>& r : taken_)
+        if (r.get() == obj) return;
+    taken_.emplace_back(obj);
     if (IDestructable* d = obj->GetComponent<IDestructable>()) d->Destruct();
     else engine::Destroy(obj);
     onDestroy.Invoke();

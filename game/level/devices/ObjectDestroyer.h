@@ -1,5 +1,7 @@
 #pragma once
 // The destroy zone: removes what its sensor detects.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -20,11 +22,15 @@ public:
     engine::SceneEvent<> onDestroy;
 
     void OnExternalEnter(IExternalControlled* obj, bool entered);
-    /// Removes `obj` its own way (`IDestructable`) or at once, then raises `onDestroy`. An object
-    /// already on its way out is left alone.
+    /// Removes `obj` its own way (`IDestructable`) or at the end of the frame, then raises
+    /// `onDestroy`. An object this zone has already taken is not taken again while it lives (a
+    /// second collider of it entering in the same step, say).
     void DestroyOrDestruct(engine::GameObject* obj);
 
     void Awake() override;
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> taken_;
 };
 
 }  // namespace PellixScripts
