@@ -19,6 +19,8 @@ namespace {
 struct ShippedLevel {
     int chapter;
     int level;
+    /// Stars that the solution collects.
+    int stars;
 };
 
 std::string name(const ::testing::TestParamInfo<ShippedLevel>& info) {
@@ -68,6 +70,7 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     const ShippedLevel& l = GetParam();
     auto record = saved.GetLevelSavedData({l.chapter, l.level});
     EXPECT_TRUE(record.completed);
+    EXPECT_EQ(record.foundStars, l.stars) << "the solution's path picks up every star on it";
     auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
     EXPECT_TRUE(next.available);
     auto* windows = WindowsSystem::WindowsManager::instance();
@@ -81,4 +84,4 @@ TEST_P(ShippedLevels, WithoutTheSolutionTheHeroFails) {
     EXPECT_EQ(play(false), LevelRun::Outcome::Failed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::Values(ShippedLevel{1, 3}), name);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::Values(ShippedLevel{1, 3, 3}), name);
