@@ -11,6 +11,7 @@
 #include "game/level/ButtonRestart.h"
 #include "game/level/LevelMenuPanel.h"
 #include "game/level/LevelNumber.h"
+#include "game/level/GameHintsSettings.h"
 #include "game/level/SendFailEventToLevelController.h"
 #include "game/level/SendPellixFailEvent.h"
 #include "LevelSessionFixtures.h"
@@ -139,9 +140,8 @@ TEST_F(LevelSessionTest, TheCurrentLevelIsTheDescriptionsLevelOfTheScene) {
 // ---- win --------------------------------------------------------------------------------------
 
 TEST_F(LevelSessionTest, TheWinStoresTheLevelOpensTheNextAndShowsTheLevelCompleteWindow) {
-    int failCountResets = 0;
     LevelActionsController::Hooks().showRateWindow = [] { return true; };
-    LevelActionsController::Hooks().resetFailCount = [&] { ++failCountResets; };
+    GameHintsSettings::IncFailCount();
     StartLevel("L1_3");
     hub->onStarFound().invoke(0);
     hub->onStarFound().invoke(2);
@@ -158,7 +158,7 @@ TEST_F(LevelSessionTest, TheWinStoresTheLevelOpensTheNextAndShowsTheLevelComplet
     EXPECT_TRUE(controller->NewRecord());
     EXPECT_EQ(tempVariables->sessionPassedLevelsCounter, 1);
     EXPECT_TRUE(tempVariables->rateShownAfterLevel);
-    EXPECT_EQ(failCountResets, 1);
+    EXPECT_EQ(GameHintsSettings::FailCount(), 0) << "the skip hints count afresh";
     EXPECT_TRUE(log.containsError("No sound for pellix_yahoo")) << "the win's sound is asked for";
     EXPECT_FALSE(log.contains("Глава кончилась!"));
     frames(2);
