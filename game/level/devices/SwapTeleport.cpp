@@ -182,7 +182,18 @@ void SwapTeleport::ResetCollider() {
     engine::Collider2D* c = trigger.get();
     if (!c) return;
     c->setEnabled(false);
-    c->setEnabled(true);
+    if (!isActiveAndEnabled()) {
+        c->setEnabled(true);
+        return;
+    }
+    // Pairs are compared step to step: the trigger stays off for one physics step, so what stands
+    // in it is reported leaving, then entering again.
+    StartCoroutine(EnableAfterStep(trigger));
+}
+
+engine::Routine SwapTeleport::EnableAfterStep(engine::Ref<engine::Collider2D> collider) {
+    co_await engine::NextFixedStep();
+    if (collider) collider->setEnabled(true);
 }
 
 void SwapTeleport::describe(engine::Schema& s) {

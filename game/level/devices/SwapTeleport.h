@@ -58,7 +58,8 @@ public:
     void ShowEffect();
     /// Draws the working object to `spawnPoint` over `lockTime` seconds; `objOnPosition` once there.
     void LockMainObject(float lockTime);
-    /// Switches the trigger off and on so that what stands in it is reported anew.
+    /// Switches the trigger off and, after one physics step, on again, so that what stands in it
+    /// is reported leaving and then entering anew.
     void ResetCollider();
     void SetBusy(bool value) { busy = value; }
     /// An object stands in the teleport.
@@ -70,6 +71,7 @@ private:
     bool SwapBroken(const engine::Ref<SwapTeleport>& pair) const;
     /// Frees both teleports at once.
     void AbandonSwap(const engine::Ref<SwapTeleport>& pair);
+    engine::Routine EnableAfterStep(engine::Ref<engine::Collider2D> collider);
     void ShowAlpha(float seconds);
     void HideAlpha(float seconds);
 
