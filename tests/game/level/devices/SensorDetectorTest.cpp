@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct Detector : SensorTest {
+struct BodySensor : SensorTest {
     ExternalControlledDetector* sensor = nullptr;
     void SetUp() override {
         sensor = zoneObject()->AddComponent<ExternalControlledDetector>();
@@ -29,7 +29,7 @@ struct Detector : SensorTest {
     }
 };
 
-TEST_F(Detector, EveryEntryIsReportedAndTheObjectIsListedOnce) {
+TEST_F(BodySensor, EveryEntryIsReportedAndTheObjectIsListedOnce) {
     GameObject* a = body("a", kOutside);
     GameObject* second = GameObject::Create("second", a->transform());
     second->transform()->setLocalPosition({1, 0, 0});
@@ -51,7 +51,7 @@ TEST_F(Detector, EveryEntryIsReportedAndTheObjectIsListedOnce) {
     EXPECT_THAT(inside(), IsEmpty());
 }
 
-TEST_F(Detector, OnlyControlledBodiesPassTheFilters) {
+TEST_F(BodySensor, OnlyControlledBodiesPassTheFilters) {
     struct Case {
         const char* what;
         bool triggerCollider;
@@ -87,7 +87,7 @@ TEST_F(Detector, OnlyControlledBodiesPassTheFilters) {
     }
 }
 
-TEST_F(Detector, StayReportsDetectEveryStepButEnterOnlyOnce) {
+TEST_F(BodySensor, StayReportsDetectEveryStepButEnterOnlyOnce) {
     sensor->onTriggerStay = true;
     GameObject* a = body("a", kOutside);
     step();
@@ -102,7 +102,7 @@ TEST_F(Detector, StayReportsDetectEveryStepButEnterOnlyOnce) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
-TEST_F(Detector, TurnOffRaisesOneExitWhateverIsInsideAndNoDetection) {
+TEST_F(BodySensor, TurnOffRaisesOneExitWhateverIsInsideAndNoDetection) {
     for (int objects : {0, 1, 2}) {
         SCOPED_TRACE(objects);
         ExternalControlledDetector* s = zoneObject("zone" + std::to_string(objects))->AddComponent<ExternalControlledDetector>();
@@ -124,7 +124,7 @@ TEST_F(Detector, TurnOffRaisesOneExitWhateverIsInsideAndNoDetection) {
     }
 }
 
-TEST_F(Detector, AfterTurnOnAnObjectStillInsideIsSeenAtTheNextStayOnlyWithStayReports) {
+TEST_F(BodySensor, AfterTurnOnAnObjectStillInsideIsSeenAtTheNextStayOnlyWithStayReports) {
     GameObject* a = body("a", kOutside);
     step();
     place(a, kInside);
@@ -142,7 +142,7 @@ TEST_F(Detector, AfterTurnOnAnObjectStillInsideIsSeenAtTheNextStayOnlyWithStayRe
     EXPECT_THAT(inside(), ElementsAre("a"));
 }
 
-TEST_F(Detector, AnObjectDestroyedInsideDropsOutWithoutALeaveReport) {
+TEST_F(BodySensor, AnObjectDestroyedInsideDropsOutWithoutALeaveReport) {
     GameObject* a = body("a", kOutside);
     GameObject* b = body("b", {5, 3});
     step();
@@ -157,7 +157,7 @@ TEST_F(Detector, AnObjectDestroyedInsideDropsOutWithoutALeaveReport) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
-TEST_F(Detector, AddAndRemoveByHand) {
+TEST_F(BodySensor, AddAndRemoveByHand) {
     GameObject* a = body("a", kOutside);
     auto* c = a->GetComponent<IExternalControlled>();
     EXPECT_TRUE(sensor->AddControlledObject(c));
