@@ -348,6 +348,10 @@ void ItemMovedByPath::SetToPointIndex(int index) {
     MoveTo(list[size_t(index)].point.get(), engine::Ease::Linear, 0, nullptr);
 }
 
+void ItemMovedByPath::OnDisable() {
+    if (!gameObject()->activeInHierarchy()) Stop();
+}
+
 // ---- setters for scene events ---------------------------------------------------------------
 
 void ItemMovedByPath::SetMoveDirection(int direction) {

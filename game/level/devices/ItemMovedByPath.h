@@ -106,6 +106,9 @@ public:
     void SetEaseFunction(engine::Ease value);
     void SetMovingType(MovingType type);
 
+    /// A deactivated object loses its running move; the mover must not stay locked for good.
+    void OnDisable() override;
+
 protected:
     /// World position of the object distances are measured from.
     engine::Vec3 ReferencePosition() const;

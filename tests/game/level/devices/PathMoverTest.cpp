@@ -388,6 +388,20 @@ TEST_F(PathTest, AMoverDestroyedMidMoveCompletesNothing) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(PathTest, ADeactivatedMoverIsNotLeftLocked) {
+    makeLine(2);
+    auto* m = makeMover({0, 0, 0}, 1);
+    m->MoveNext(counter());
+    seconds(0.3f);
+    m->gameObject()->SetActive(false);
+    EXPECT_FALSE(m->locked);
+    m->gameObject()->SetActive(true);
+    m->MoveNext(counter());
+    seconds(1.5f);
+    EXPECT_EQ(arrivals, (Strings{"P1"}));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(PathTest, PathEditingNamesAndRemovesPoints) {
     makeLine(2);
     engine::GameObject* added = nullptr;
