@@ -126,6 +126,7 @@ void ComponentDoor::describe(engine::Schema& s) {
         .field("shieldSize", &ComponentDoor::shieldSize)
         .field("speed", &ComponentDoor::speed)
         .field("ease", &ComponentDoor::ease)
+        .field("descrId", &ComponentDoor::descrId)
         .field("closed", &ComponentDoor::closed)
         .field("onStartOpening", &ComponentDoor::onStartOpening)
         .field("onStartClosing", &ComponentDoor::onStartClosing)
