@@ -193,7 +193,9 @@ TEST_F(DevicesTest, AScaleOnRealTimeRunsAndReturnsWhileTheGameIsPaused) {
         Time::setTimeScale(0);
         anim->Animate(false);
         step(framesFor(0.3f));
-        if (c.unscaled) EXPECT_NEAR(balloon->transform()->localScale().x, 2, 0.01f);
+        if (c.unscaled) {
+            EXPECT_NEAR(balloon->transform()->localScale().x, 2, 0.01f);
+        }
         step(framesFor(0.5f));
         EXPECT_NEAR(balloon->transform()->localScale().x, c.scaleAfter, 0.01f);
         EXPECT_EQ(count("complete"), c.completions);
