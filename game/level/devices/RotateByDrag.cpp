@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -32,7 +33,13 @@ void RotateByDrag::OnRelease(int) {
 
 engine::Vec2 RotateByDrag::GetDragVector() {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return {};
+    if (!camera) {
+        if (!warnedCamera_) {
+            engine::Log::Error("RotateByDrag {0}: no main camera to place the pointer in the world", name());
+            warnedCamera_ = true;
+        }
+        return {};
+    }
     // The primary pointer: the first touch, else the mouse.
     const auto& touches = engine::Input::touches();
     const engine::Vec2 screen = touches.empty() ? engine::Input::mousePosition() : touches.front().position;

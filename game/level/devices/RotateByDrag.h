@@ -49,6 +49,9 @@ public:
     static float SignedAngleBetween(engine::Vec3 a, engine::Vec3 b, engine::Vec3 n);
 
     void Update() override;
+
+private:
+    bool warnedCamera_ = false;
 };
 
 }  // namespace PellixScripts
