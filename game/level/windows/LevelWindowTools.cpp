@@ -1,0 +1,46 @@
+#include "game/level/windows/LevelWindowTools.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/ILoader.h"
+#include "game/level/ILevelActionsController.h"
+#include "game/level/ILevelController.h"
+#include "game/level/LevelActionsController.h"
+
+namespace LevelWindowTools {
+
+ILevelController* FindLevelController() { return engine::FindObjectOfType<ILevelController>(); }
+
+ILevelActionsController* FindHub() {
+    ILevelController* controller = FindLevelController();
+    return controller ? controller->levelActionsController() : nullptr;
+}
+
+bool LoadLevelSelect(ILevelController& controller, bool withCurtains, const char* what) {
+    if (auto* session = dynamic_cast<LevelActionsController*>(controller.levelActionsController());
+        session && !session->TryToLeave(what))
+        return false;
+    ILoader* loader = GameManager::Instance()->Loader();
+    if (!loader) {
+        engine::Log::Error("{0}: there is no loader; the level is not left", what);
+        return false;
+    }
+    const ILevelDataStorage::Level level = controller.GetCurrentLevel();
+    std::string scene = engine::Format("LevelSelectChapter{0}", level.chapterNum);
+    RoomType room = RoomType::levelSelect;
+    if (level.chapterNum < 1) {
+        // A scene the chapters description does not list belongs to no chapter's grid.
+        engine::Log::Error("{0}: the level is not known; going to the chapter select", what);
+        scene = "ChapterSelect";
+        room = RoomType::chapterSelect;
+    }
+    if (withCurtains) loader->LoadSceneWithCurtains(scene, room);
+    else loader->LoadScene(scene, room);
+    return true;
+}
+
+}  // namespace LevelWindowTools
