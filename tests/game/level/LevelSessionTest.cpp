@@ -368,9 +368,10 @@ TEST_F(LevelSessionTest, PauseStopsTimeTellsThePausableObjectsAndContinueGivesBa
     auto* window = WindowsSystem::WindowsManager::instance()->Top();
     auto* button = window->GetContent()->transform()->Find("Box/Continue")->gameObject()->GetComponent<engine::Button>();
     button->Press();
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the level waits for the window to hide";
+    ASSERT_TRUE(runUntil([&] { return OpenWindows().empty(); }, 120));
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Touch paused False", "Touch paused False", "Touch onPause False"}));
-    ASSERT_TRUE(runUntil([&] { return OpenWindows().empty(); }, 120));
 }
 
 TEST_F(LevelSessionTest, ThePauseButtonWhileTimeIsHeldElsewhereDoesNotStartIt) {

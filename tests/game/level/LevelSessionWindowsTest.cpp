@@ -95,8 +95,9 @@ TEST_F(LevelSessionWindowsTest, ThePauseButtonOpensThePauseWindowAndItsContinueB
     engine::Button* resume = ButtonAt("Box/Continue");
     ASSERT_NE(resume, nullptr);
     resume->Press();
-    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the level waits for the window to hide";
     ASSERT_TRUE(runUntil([&] { return OpenWindows().empty(); }));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(hub->IsPaused());
 }
 
