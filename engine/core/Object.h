@@ -48,6 +48,7 @@ public:
         life_.reset();
         if (p) {
             if constexpr (std::is_base_of_v<Object, T>) life_ = static_cast<const Object*>(p)->life();
+            else if constexpr (requires(const T* t) { t->lifeToken(); }) life_ = p->lifeToken();
             else if constexpr (std::is_polymorphic_v<T>) {
                 if (auto* o = dynamic_cast<const Object*>(p)) life_ = o->life();
             }

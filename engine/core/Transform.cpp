@@ -11,6 +11,8 @@ namespace engine {
 Transform::Transform(GameObject* owner) : owner_(owner) {}
 Transform::~Transform() = default;
 
+const std::shared_ptr<LifeToken>& Transform::lifeToken() const { return owner_->life(); }
+
 void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touched(); }
 void Transform::setLocalRotation(const Quat& q) { localRotation_ = q.normalized(); touched(); }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; touched(); }

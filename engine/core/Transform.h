@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
+    /// The owning object's lifetime, so that a Ref<Transform> reads null once the object is gone.
+    const std::shared_ptr<LifeToken>& lifeToken() const;
 
     /// Local pose, relative to the parent.
     Vec3 localPosition() const { return localPosition_; }

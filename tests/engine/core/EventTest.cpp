@@ -75,6 +75,16 @@ TEST(Event, AThrowingHandlerIsLoggedAndTheRestStillRun) {
     EXPECT_TRUE(log.containsError("boom"));
 }
 
+TEST(Ref, ATransformHandleReadsNullWithItsObject) {
+    Engine e;
+    GameObject* g = GameObject::Create("x");
+    Ref<Transform> t(g->transform());
+    EXPECT_EQ(t.get(), g->transform());
+    Destroy(g);
+    e.run(1);
+    EXPECT_FALSE(t);
+}
+
 TEST(Ref, ReadsNullOnceTheTargetIsDestroyedAndKeepsInterfaces) {
     Engine e;
     GameObject* g = GameObject::Create("x");
