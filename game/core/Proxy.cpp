@@ -1,6 +1,7 @@
 #include "game/core/Proxy.h"
 
 #include "engine/localization/Localization.h"
+#include "game/core/GameManager.h"
 #include "game/core/sound/SoundManager.h"
 
 using SoundSystem::SoundManager;
@@ -33,4 +34,10 @@ void Proxy::StopMusic() const {
 bool Proxy::IsSoundMuted() const {
     SoundManager* manager = SoundManager::instance();
     return manager ? manager->mute : true;
+}
+
+std::string TranslateTerm(const std::string& term) {
+    GameManager* holder = GameManager::Existing();
+    ::Proxy* proxy = holder ? holder->Proxy() : nullptr;
+    return proxy ? proxy->Translate(term) : term;
 }

@@ -23,3 +23,6 @@ public:
     /// True while the sound manager is not loaded.
     bool IsSoundMuted() const;
 };
+
+/// The service holder's translation of `term`; the term itself while there is no holder.
+std::string TranslateTerm(const std::string& term);

@@ -18,12 +18,6 @@ namespace {
 
 ILevelActionsController* HubOf(ILevelController* controller) { return controller ? controller->levelActionsController() : nullptr; }
 
-std::string Translate(const std::string& term) {
-    IGameManager* holder = GameManager::Existing();
-    ::Proxy* proxy = holder ? holder->Proxy() : nullptr;
-    return proxy ? proxy->Translate(term) : term;
-}
-
 }  // namespace
 
 void ButtonFindStars::describe(engine::Schema& s) {
@@ -63,14 +57,14 @@ void ButtonFindStars::OnStarFound(int foundStars) {
 }
 
 std::string ButtonFindStars::DisabledMessage() {
-    if (used) return Translate("magic_wand_descr_used");
+    if (used) return TranslateTerm("magic_wand_descr_used");
     ILevelController* controller = levelController.get();
-    if (controller && controller->GetFoundStars() >= 3) return Translate("magic_wand_descr_allstar");
+    if (controller && controller->GetFoundStars() >= 3) return TranslateTerm("magic_wand_descr_allstar");
     const ILevelDataStorage::Level level = controller ? controller->GetCurrentLevel() : ILevelDataStorage::Level{};
-    if (level.chapterNum == 1 && level.levelNum == 1) return Translate("magic_wand_descr_1_level");
-    if (level.chapterNum == 2 && level.levelNum == 13) return Translate("magic_wand_descr_2_13_level");
-    if (level.chapterNum == 3 && level.levelNum == 11) return Translate("magic_wand_descr_3_11_level");
-    return Translate("magic_wand_descr_used");
+    if (level.chapterNum == 1 && level.levelNum == 1) return TranslateTerm("magic_wand_descr_1_level");
+    if (level.chapterNum == 2 && level.levelNum == 13) return TranslateTerm("magic_wand_descr_2_13_level");
+    if (level.chapterNum == 3 && level.levelNum == 11) return TranslateTerm("magic_wand_descr_3_11_level");
+    return TranslateTerm("magic_wand_descr_used");
 }
 
 void ButtonFindStars::FindStarsButton() {

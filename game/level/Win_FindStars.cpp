@@ -15,12 +15,6 @@ namespace {
 
 IGameManager* Holder() { return GameManager::Existing(); }
 
-std::string Translate(const std::string& term) {
-    IGameManager* holder = Holder();
-    ::Proxy* proxy = holder ? holder->Proxy() : nullptr;
-    return proxy ? proxy->Translate(term) : term;
-}
-
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);
 }
@@ -55,13 +49,13 @@ void Win_FindStars::OnEnable() {
     GameStateTools* tools = holder ? holder->GameStateTools() : nullptr;
     std::shared_ptr<Timer> timer = tools ? tools->GetFindStarsTimerOrNull() : nullptr;
     if (!timer || timer->IsTimeUp()) {
-        SetLabel(findStarsTimerText, Translate("hint_hint_button"));
+        SetLabel(findStarsTimerText, TranslateTerm("hint_hint_button"));
     } else if (ITimerManager* timers = holder->TimerManager()) {
         allowToFind = false;
         listening_ = true;
         timers->AddTickerListener(this);  // updates the label at once
     }
-    SetLabel(messageText, Translate("hint_hint_level"));
+    SetLabel(messageText, TranslateTerm("hint_hint_level"));
 }
 
 void Win_FindStars::OnDisable() { StopListening(); }
@@ -88,7 +82,7 @@ void Win_FindStars::UpdateListener() {
         [self] {
             Win_FindStars* win = self.get();
             if (!win) return;
-            SetLabel(win->findStarsTimerText, Translate("hint_hint_button"));
+            SetLabel(win->findStarsTimerText, TranslateTerm("hint_hint_button"));
             win->allowToFind = true;
         });
 }

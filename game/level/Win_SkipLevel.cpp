@@ -17,12 +17,6 @@ namespace {
 
 IGameManager* Holder() { return GameManager::Existing(); }
 
-std::string Translate(const std::string& term) {
-    IGameManager* holder = Holder();
-    ::Proxy* proxy = holder ? holder->Proxy() : nullptr;
-    return proxy ? proxy->Translate(term) : term;
-}
-
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);
 }
@@ -57,7 +51,7 @@ void Win_SkipLevel::OnEnable() {
     GameStateTools* tools = holder ? holder->GameStateTools() : nullptr;
     std::shared_ptr<Timer> timer = tools ? tools->GetSkipLevelTimerOrNull() : nullptr;
     if (!timer || timer->IsTimeUp()) {
-        SetLabel(skipTimerText, Translate("skipLevelButton"));
+        SetLabel(skipTimerText, TranslateTerm("skipLevelButton"));
     } else if (ITimerManager* timers = holder->TimerManager()) {
         allowSkip = false;
         listening_ = true;
@@ -89,7 +83,7 @@ void Win_SkipLevel::UpdateListener() {
         [self] {
             Win_SkipLevel* win = self.get();
             if (!win) return;
-            SetLabel(win->skipTimerText, Translate("skipLevelButton"));
+            SetLabel(win->skipTimerText, TranslateTerm("skipLevelButton"));
             win->allowSkip = true;
         });
 }
