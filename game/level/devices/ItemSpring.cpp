@@ -28,6 +28,16 @@ IExternalSetVelocity* ItemSpring::SetVelocityTarget(IExternalControlled* obj) {
     return t ? t->gameObject()->GetComponent<IExternalSetVelocity>() : nullptr;
 }
 
+void ItemSpring::ForEachVelocityTarget(IExternalControlledDetector& detector, const std::vector<SpecialObjects>& list,
+                                       const std::function<void(IExternalSetVelocity&, const SpecialObjects*)>& fn) {
+    for (const engine::Ref<IExternalControlled>& ref : detector.GetControlledObjects()) {
+        IExternalSetVelocity* target = SetVelocityTarget(ref.get());
+        if (!target) continue;
+        const SpecialObjects* entry = FindSpecialObject(list, target);
+        fn(*target, entry && entry->active ? entry : nullptr);
+    }
+}
+
 void ItemSpring::Awake() {
     IExternalControlledDetector* detector = gameObject()->GetComponentInChildren<IExternalControlledDetector>();
     externalControlledDetector.reset(detector);
@@ -42,17 +52,11 @@ void ItemSpring::Animate() {
     IExternalControlledDetector* detector = externalControlledDetector.get();
     if (!detector || locked) return;
     locked = true;
-    for (const engine::Ref<IExternalControlled>& ref : detector->GetControlledObjects()) {
-        IExternalSetVelocity* target = SetVelocityTarget(ref.get());
-        if (!target) continue;
-        const SpecialObjects* entry = FindSpecialObject(specialObjects, target);
-        if (entry && entry->active) {
-            // The entry's object carries this same interface.
-            target->SetVelocity(entry->velocity, entry->angularVelocity);
-            continue;
-        }
-        target->SetVelocity(setVelocity, 0);
-    }
+    ForEachVelocityTarget(*detector, specialObjects, [this](IExternalSetVelocity& target, const SpecialObjects* entry) {
+        // A special entry's object carries this same interface.
+        if (entry) target.SetVelocity(entry->velocity, entry->angularVelocity);
+        else target.SetVelocity(setVelocity, 0);
+    });
     AnimationController* anim = animationController.get();
     if (!anim) {
         locked = false;

@@ -1,5 +1,6 @@
 #pragma once
 // The spring: launches whatever is in its sensor.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,10 @@ public:
 
     /// The `IExternalSetVelocity` on the object's own transform, or null.
     static IExternalSetVelocity* SetVelocityTarget(IExternalControlled* obj);
+    /// Calls `fn` for each object in the sensor that takes a velocity, with its special entry when
+    /// that entry is active (else null). What the velocity devices share.
+    static void ForEachVelocityTarget(IExternalControlledDetector& detector, const std::vector<SpecialObjects>& list,
+                                      const std::function<void(IExternalSetVelocity&, const SpecialObjects*)>& fn);
 
     engine::Ref<IExternalControlledDetector> externalControlledDetector;
     engine::Ref<AnimationController> animationController;

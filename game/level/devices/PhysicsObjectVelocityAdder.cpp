@@ -22,14 +22,11 @@ void PhysicsObjectVelocityAdder::OnExternalEnter(IExternalControlled*, bool ente
 void PhysicsObjectVelocityAdder::SetVelocity() {
     IExternalControlledDetector* detector = externalControlledDetector.get();
     if (!detector) return;
-    for (const engine::Ref<IExternalControlled>& ref : detector->GetControlledObjects()) {
-        IExternalSetVelocity* target = ItemSpring::SetVelocityTarget(ref.get());
-        if (!target) continue;
-        engine::Rigidbody2D* body = target->GetRigidbody2D();
-        if (!body) continue;
-        const ItemSpring::SpecialObjects* entry = ItemSpring::FindSpecialObject(specialObjects, target);
-        body->AddForce(entry && entry->active ? entry->velocity : addVelocity, forceMode);
-    }
+    ItemSpring::ForEachVelocityTarget(*detector, specialObjects,
+                                      [this](IExternalSetVelocity& target, const ItemSpring::SpecialObjects* entry) {
+                                          engine::Rigidbody2D* body = target.GetRigidbody2D();
+                                          if (body) body->AddForce(entry ? entry->velocity : addVelocity, forceMode);
+                                      });
 }
 
 void PhysicsObjectVelocityAdder::describe(engine::Schema& s) {

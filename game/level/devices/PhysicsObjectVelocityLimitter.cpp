@@ -36,23 +36,20 @@ void PhysicsObjectVelocityLimitter::OnExternalEnter(IExternalControlled*, bool e
 void PhysicsObjectVelocityLimitter::SetVelocity() {
     IExternalControlledDetector* detector = externalControlledDetector.get();
     if (!detector) return;
-    for (const engine::Ref<IExternalControlled>& ref : detector->GetControlledObjects()) {
-        IExternalSetVelocity* target = ItemSpring::SetVelocityTarget(ref.get());
-        if (!target) continue;
-        engine::Rigidbody2D* body = target->GetRigidbody2D();
-        if (!body) continue;
-        const ItemSpring::SpecialObjects* entry = ItemSpring::FindSpecialObject(specialObjects, target);
-        const bool special = entry && entry->active;
-        const engine::Vec2 limit = special ? entry->velocity : velocityLimit;
-        const bool x = special ? entry->applyX : applyX;
-        const bool y = special ? entry->applyY : applyY;
+    ItemSpring::ForEachVelocityTarget(*detector, specialObjects, [this](IExternalSetVelocity& target,
+                                                                        const ItemSpring::SpecialObjects* entry) {
+        engine::Rigidbody2D* body = target.GetRigidbody2D();
+        if (!body) return;
+        const engine::Vec2 limit = entry ? entry->velocity : velocityLimit;
+        const bool x = entry ? entry->applyX : applyX;
+        const bool y = entry ? entry->applyY : applyY;
         engine::Vec2 v = body->velocity();
         if (x) v.x = clampComponent(v.x, limit.x);
         if (y) v.y = clampComponent(v.y, limit.y);
         if (log)
             engine::Log::Info(engine::Format("({0}, {1})", v.x, v.y) + engine::Format(" {0}", body->gameObject()->name()));
         body->setVelocity(v);
-    }
+    });
 }
 
 void PhysicsObjectVelocityLimitter::describe(engine::Schema& s) {

@@ -31,24 +31,22 @@ void PhysicsObjectVelocitySetter::SetVelocity() {
     IExternalControlledDetector* detector = externalControlledDetector.get();
     if (!detector) return;
     const float deviceX = transform()->position().x;
-    for (const engine::Ref<IExternalControlled>& ref : detector->GetControlledObjects()) {
-        IExternalSetVelocity* target = ItemSpring::SetVelocityTarget(ref.get());
-        if (!target) continue;
-        engine::Rigidbody2D* body = target->GetRigidbody2D();
+    ItemSpring::ForEachVelocityTarget(*detector, specialObjects, [&](IExternalSetVelocity& target,
+                                                                     const ItemSpring::SpecialObjects* entry) {
+        engine::Rigidbody2D* body = target.GetRigidbody2D();
         const engine::Vec2 current = body ? body->velocity() : engine::Vec2{};
-        const float diff = deviceX - target->GetTransform()->position().x;
-        const ItemSpring::SpecialObjects* entry = ItemSpring::FindSpecialObject(specialObjects, target);
-        if (entry && entry->active) {
+        const float diff = deviceX - target.GetTransform()->position().x;
+        if (entry) {
             float x = entry->velocity.x;
             if (useRelativePositionX) x *= diff >= 0 ? 1.f : -1.f;
-            target->SetVelocity({entry->applyX ? x : current.x, entry->applyY ? entry->velocity.y : current.y},
-                                entry->angularVelocity);
-            continue;
+            target.SetVelocity({entry->applyX ? x : current.x, entry->applyY ? entry->velocity.y : current.y},
+                               entry->angularVelocity);
+            return;
         }
         float x = setVelocity.x;
         if (useRelativePositionX) x *= diff > kSideDeadZone ? 1.f : -1.f;
-        target->SetVelocity({applyX ? x : current.x, applyY ? setVelocity.y : current.y}, setAngularVelocity);
-    }
+        target.SetVelocity({applyX ? x : current.x, applyY ? setVelocity.y : current.y}, setAngularVelocity);
+    });
 }
 
 void PhysicsObjectVelocitySetter::describe(engine::Schema& s) {
