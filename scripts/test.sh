@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/install-deps.sh
+source scripts/build-env.sh
 cmake --preset debug-asan
-cmake --build --preset debug-asan --parallel "$(nproc)"
-ctest --preset debug-asan
+cmake --build --preset debug-asan --parallel "$PELLIX_JOBS"
+ctest --preset debug-asan --parallel "$PELLIX_JOBS"
