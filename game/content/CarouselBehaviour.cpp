@@ -15,12 +15,18 @@ void CarouselBehaviour::Rotate() {
     euler.z += 90;
     engine::Ref<CarouselBehaviour> self(this);
     engine::DOLocalRotate(*transform(), euler, 1.0f).SetLink(this).OnComplete([self] {
-        if (CarouselBehaviour* c = self.get()) c->isRotation = false;
+        CarouselBehaviour* c = self.get();
+        if (!c) return;
+        c->KeepBlocksUpright();
+        c->isRotation = false;
     });
 }
 
-void CarouselBehaviour::Update() {
-    if (!isRotation) return;
+void CarouselBehaviour::LateUpdate() {
+    if (isRotation) KeepBlocksUpright();
+}
+
+void CarouselBehaviour::KeepBlocksUpright() {
     for (auto& b : blocks)
         if (engine::GameObject* g = b.get()) g->transform()->setRotation(engine::Quat::identity());
 }

@@ -26,5 +26,9 @@ public:
     /// The slot the wheel's angle points at: angle / 90 to the nearest whole, modulo the slots.
     int CurrentIndex() const;
 
-    void Update() override;
+    /// After the frame's tweens, so the held blocks are drawn upright.
+    void LateUpdate() override;
+
+private:
+    void KeepBlocksUpright();
 };
