@@ -320,6 +320,15 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
     if (sampling == Sampling::Solid) tint = TintKind::None;
     const SpanFn full = spanFor(sampling, tint, false);
     const SpanFn fringe = st.smooth ? spanFor(sampling, tint, true) : nullptr;
+    bool level = !st.smooth;
+    for (int i = 0; i < st.edgeCount && level; ++i) level = st.edges[i].nx == 0 || st.edges[i].ny == 0;
+    if (level) {
+        // Edges along the grid: the same span on every row of the box's pixel centres.
+        const int x0 = std::max(bx0, int(std::ceil(minX - 0.5))), x1 = std::min(bx1, int(std::ceil(maxX - 0.5)));
+        const int y0 = std::max(ya, int(std::ceil(minY - 0.5))), y1 = std::min(yb, int(std::ceil(maxY - 0.5)));
+        for (int y = y0; y < y1; ++y) full(st, t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX, x0, x1, y + 0.5);
+        return;
+    }
     for (int y = ya; y < yb; ++y) {
         const double pyc = y + 0.5;
         int from = bx0, to = bx1, innerFrom = bx0, innerTo = bx1;
