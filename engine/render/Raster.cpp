@@ -78,6 +78,16 @@ inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 }
 #endif
 
+// Without libm calls: these run per row of every draw.
+inline int ceilInt(double x) {
+    const int i = int(x);
+    return i + (double(i) < x ? 1 : 0);
+}
+inline int32_t toFixed(double texels) {
+    const double f = std::clamp(texels * 65536.0, -1073741824.0, 1073741824.0);
+    return int32_t(f >= 0 ? f + 0.5 : f - 0.5);
+}
+
 enum class Sampling { Solid, Nearest, Bilinear };
 enum class TintKind { None, Alpha, Full };
 
@@ -107,8 +117,10 @@ inline uint32_t tintFull(uint32_t s, const Setup& st) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Draws pixels xa..xb of a row. With smoothed edges, those outside ia..ib (fully inside) take
+// their coverage from their distance to the edges.
 template <Sampling S, TintKind K, bool Fringe>
-void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
+void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, double pyc) {
     if (xa >= xb) return;
     const double px0 = xa + 0.5;
     int32_t u = 0, v = 0, du = 0, dv = 0;
@@ -117,10 +129,10 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
     if constexpr (S != Sampling::Solid) {
         // Bilinear samples are centred on texels.
         const double half = S == Sampling::Bilinear ? 0.5 : 0.0;
-        u = int32_t(std::llround((st.u0 + st.dudx * px0 + st.dudy * pyc - half) * 65536.0));
-        v = int32_t(std::llround((st.v0 + st.dvdx * px0 + st.dvdy * pyc - half) * 65536.0));
-        du = int32_t(std::llround(st.dudx * 65536.0));
-        dv = int32_t(std::llround(st.dvdx * 65536.0));
+        u = toFixed(st.u0 + st.dudx * px0 + st.dudy * pyc - half);
+        v = toFixed(st.v0 + st.dvdx * px0 + st.dvdy * pyc - half);
+        du = toFixed(st.dudx);
+        dv = toFixed(st.dvdx);
         src = st.image->pixels.data();
         w = st.image->width;
         tx0 = st.texX0;
@@ -208,24 +220,28 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
             return;
         }
     }
-    float d[4] = {0, 0, 0, 0}, dd[4] = {0, 0, 0, 0};
+    float nx[4] = {0, 0, 0, 0}, k[4] = {0, 0, 0, 0};
     if constexpr (Fringe) {
         for (int i = 0; i < st.edgeCount; ++i) {
             const Edge& e = st.edges[i];
-            d[i] = float(e.nx * px0 + e.ny * pyc + e.c);
-            dd[i] = float(e.nx);
+            nx[i] = float(e.nx);
+            k[i] = float(e.nx * 0.5 + e.ny * pyc + e.c);
         }
+    } else {
+        (void)ia;
+        (void)ib;
     }
     for (int x = xa; x < xb; ++x, u += du, v += dv) {
         uint32_t cov = 256;
         if constexpr (Fringe) {
-            float m = d[0];
-            for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, d[i]);
-            for (int i = 0; i < st.edgeCount; ++i) d[i] += dd[i];
-            float c = m + 0.5f;
-            if (c <= 0) continue;
-            cov = c >= 1 ? 256u : uint32_t(c * 256.0f);
-            if (cov == 0) continue;
+            if (x < ia || x >= ib) {
+                float m = nx[0] * float(x) + k[0];
+                for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, nx[i] * float(x) + k[i]);
+                float c = m + 0.5f;
+                if (c <= 0) continue;
+                cov = c >= 1 ? 256u : uint32_t(c * 256.0f);
+                if (cov == 0) continue;
+            }
         }
         uint32_t s;
         if constexpr (S == Sampling::Solid) {
@@ -253,7 +269,7 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
     }
 }
 
-using SpanFn = void (*)(const Setup&, uint32_t*, int, int, double);
+using SpanFn = void (*)(const Setup&, uint32_t*, int, int, int, int, double);
 
 template <Sampling S, TintKind K>
 constexpr SpanFn kSpans[2] = {&runSpan<S, K, false>, &runSpan<S, K, true>};
@@ -278,8 +294,8 @@ void limitSpan(const Edge& e, double k, double limit, int& from, int& to) {
         return;
     }
     double at = std::clamp((limit - k) / e.nx - 0.5, -1e9, 1e9);
-    if (e.nx > 0) from = std::max(from, int(std::ceil(at)));
-    else to = std::min(to, int(std::ceil(at)));
+    if (e.nx > 0) from = std::max(from, ceilInt(at));
+    else to = std::min(to, ceilInt(at));
 }
 
 // Fills the convex polygon (3 or 4 corners, either winding) through its edges.
@@ -326,7 +342,8 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
         // Edges along the grid: the same span on every row of the box's pixel centres.
         const int x0 = std::max(bx0, int(std::ceil(minX - 0.5))), x1 = std::min(bx1, int(std::ceil(maxX - 0.5)));
         const int y0 = std::max(ya, int(std::ceil(minY - 0.5))), y1 = std::min(yb, int(std::ceil(maxY - 0.5)));
-        for (int y = y0; y < y1; ++y) full(st, t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX, x0, x1, y + 0.5);
+        for (int y = y0; y < y1; ++y)
+            full(st, t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX, x0, x1, x0, x1, y + 0.5);
         return;
     }
     for (int y = ya; y < yb; ++y) {
@@ -341,14 +358,12 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
         if (from >= to) continue;
         uint32_t* row = t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX;
         if (!st.smooth) {
-            full(st, row, from, to, pyc);
+            full(st, row, from, to, from, to, pyc);
             continue;
         }
         innerFrom = std::clamp(innerFrom, from, to);
         innerTo = std::clamp(innerTo, innerFrom, to);
-        fringe(st, row, from, innerFrom, pyc);
-        full(st, row, innerFrom, innerTo, pyc);
-        fringe(st, row, innerTo, to, pyc);
+        fringe(st, row, from, to, innerFrom, innerTo, pyc);
     }
 }
 
