@@ -27,7 +27,8 @@ public:
 
     /// Reads a solution; false (and an error in the log) when the file is missing or malformed.
     static bool LoadSolution(const std::string& path, std::vector<Tap>& out);
-    /// The solution file of a level scene under the assets folder.
+    /// The solution file of a level scene under the assets folder; empty for a scene name that
+    /// would reach outside it.
     static std::string SolutionPath(const std::string& sceneName);
 
     LevelRun(int chapter, int level);
