@@ -117,7 +117,7 @@ engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete
     SetAdController(ads);
     ads->Init();
     SetAnalyticsController(std::make_shared<::AnalyticsController>());
-    SetPellixSuitsController(std::make_shared<::PellixHatsController>());
+    SetPellixSuitsController(std::make_shared<PellixScripts::PellixHatsController>());
     Log::Info("Объекты игры созданы и готовы к инициализации");
     if (onComplete) onComplete();
     StartGameSettingsUpdate();
