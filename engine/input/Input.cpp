@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -114,7 +115,7 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
             if (!e.is_object()) dataError("expected an object");
             Pending p;
             int64_t frame = -1;
-            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false;
+            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false, hasApp = false;
             for (auto it = e.begin(); it != e.end(); ++it) {
                 const std::string& k = it.key();
                 const Json& v = it.value();
@@ -130,17 +131,23 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                     else dataError("\"touch\" is \"down\", \"move\", \"up\" or \"cancel\"");
                     hasTouch = true;
                 } else if (k == "finger") {
-                    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() >= kMaxFingers)
+                    if (!v.is_number_integer() || !v.is_number_unsigned() || v.get<std::uint64_t>() >= kMaxFingers)
                         dataError("\"finger\" is a whole number from 0 to 9");
-                    p.finger = v.get<int>();
+                    p.finger = int(v.get<std::uint64_t>());
                 } else if (k == "x" || k == "y") {
                     if (!v.is_number()) dataError("\"" + k + "\" is a number");
-                    (k == "x" ? p.position.x : p.position.y) = v.get<float>();
+                    (k == "x" ? p.position.x : p.position.y) = numberAs<float>(v);
                     (k == "x" ? hasX : hasY) = true;
                 } else if (k == "key") {
                     if (!v.is_string() || !keyFromName(v.get<std::string>(), p.key))
                         dataError("\"key\" is \"Escape\", \"Back\", \"M\", \"Space\" or \"Return\"");
                     hasKey = true;
+                } else if (k == "app") {
+                    std::string a = v.is_string() ? v.get<std::string>() : "";
+                    if (a != "pause" && a != "resume" && a != "focus" && a != "blur")
+                        dataError("\"app\" is \"pause\", \"resume\", \"focus\" or \"blur\"");
+                    p.app = a;
+                    hasApp = true;
                 } else if (k == "action") {
                     std::string a = v.is_string() ? v.get<std::string>() : "";
                     if (a != "down" && a != "up") dataError("\"action\" is \"down\" or \"up\"");
@@ -151,8 +158,11 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                 }
             }
             if (frame < 0) dataError("\"frame\" is missing");
-            if (hasTouch == hasKey) dataError("an event has either \"touch\" or \"key\"");
-            if (hasTouch) {
+            if (int(hasTouch) + int(hasKey) + int(hasApp) != 1) dataError("an event has one of \"touch\", \"key\" or \"app\"");
+            if (hasApp) {
+                if (hasAction || hasX || hasY) dataError("an \"app\" event has no other members");
+                p.kind = Pending::App;
+            } else if (hasTouch) {
                 if (p.action != TouchAction::Cancel && !(hasX && hasY)) dataError("a touch needs \"x\" and \"y\"");
                 if (hasAction) dataError("\"action\" belongs to key events");
                 p.kind = Pending::Touch;
@@ -217,6 +227,13 @@ Vec2 InputSystem::windowToScreen(float x, float y) const {
 }
 
 void InputSystem::apply(const Pending& e, std::vector<Pending>& deferred) {
+    if (e.kind == Pending::App) {
+        Engine& engine = Engine::current();
+        if (e.app == "pause") engine.SetApplicationPaused(true);
+        else if (e.app == "resume") engine.SetApplicationPaused(false);
+        else engine.SetApplicationFocus(e.app == "focus");
+        return;
+    }
     if (e.kind == Pending::Key) {
         // Escape and the back key are one key that reads under both names.
         std::vector<KeyCode> keys{e.key};
