@@ -185,9 +185,21 @@ SDL_Surface* rasterise(const ShapeDef& d) {
             for (size_t i = 0, j = d.points.size() - 1; i < d.points.size(); j = i++) {
                 const Vec2 a = d.points[j], b = d.points[i];
                 if (py >= std::min(a.y, b.y) - margin && py <= std::max(a.y, b.y) + margin) {
-                    const int from = std::clamp(int(std::floor(std::min(a.x, b.x) - margin - 0.5f)), 0, w);
-                    const int to = std::clamp(int(std::ceil(std::max(a.x, b.x) + margin - 0.5f)) + 1, from, w);
-                    std::fill(nearEdge.begin() + from, nearEdge.begin() + to, uint8_t(1));
+                    // Within the edge's box, and within the margin of its line.
+                    float lo = std::min(a.x, b.x) - margin, hi = std::max(a.x, b.x) + margin;
+                    const Vec2 e = b - a;
+                    const float len = e.length();
+                    if (len > 1e-6f && std::fabs(e.y) > 1e-6f) {
+                        // |(p - a) x e| / len <= margin along this row: x within a band around the line.
+                        const float atRow = a.x + e.x * (py - a.y) / e.y, half = margin * len / std::fabs(e.y);
+                        lo = std::max(lo, atRow - half);
+                        hi = std::min(hi, atRow + half);
+                    }
+                    if (lo <= hi) {
+                        const int from = std::clamp(int(std::floor(lo - 0.5f)), 0, w);
+                        const int to = std::clamp(int(std::ceil(hi - 0.5f)) + 1, from, w);
+                        std::fill(nearEdge.begin() + from, nearEdge.begin() + to, uint8_t(1));
+                    }
                 }
                 if ((a.y > py) != (b.y > py)) crossings.push_back(a.x + (b.x - a.x) * (py - a.y) / (b.y - a.y));
             }
