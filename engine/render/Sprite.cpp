@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -326,6 +327,7 @@ std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::strin
                 } else if (k == "image") {
                     if (!v.is_string()) dataError("expected a file name");
                     image = v.get<std::string>();
+                    if (std::string why; !IsAssetName(image, &why)) dataError("not an image beside the definition (" + why + ")");
                 } else if (k == "size") {
                     Vec2 s;
                     readValue(v, s, ctx);
@@ -409,6 +411,11 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     const std::string dir = assetsSpriteDir();
     std::string stem = path;
     if (hasSuffix(stem, ".json") || hasSuffix(stem, ".png")) stem = stem.substr(0, stem.rfind('.'));
+    std::string why;
+    if (!IsAssetName(stem, &why)) {
+        Log::Error("Sprite \"{0}\": not a name inside the assets folder ({1})", path, why);
+        return nullptr;
+    }
     std::error_code ec;
     std::string file = dir + "/" + stem + ".json";
     bool isJson = fs::exists(file, ec) && !hasSuffix(path, ".png");
