@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     if (opt.printPrefs) {
         engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(prefsFile));
-        std::cout << engine::Prefs::AllAsJson().dump() << "\n";
+        engine::Prefs::Print(std::cout);
         return 0;
     }
     // Without --headless the journals are printed as they stand; with it, after the run, only
