@@ -32,6 +32,8 @@
 //           centre of the first active object of that name (UI or world) and lifts it in the next
 //           frame; finger as above, no x or y. The centre is found through the tap resolver when
 //           the event applies; an object that cannot be found is logged and the tap skipped.
+//   app:    "pause" | "resume" (the application goes to the background and back) |
+//           "focus" | "blur" (the window gains or loses focus), e.g. {"frame": 90, "app": "pause"}.
 // Events of one frame apply in file order. A malformed entry is logged with its index and skipped.
 #include <cstdint>
 #include <functional>
@@ -86,7 +88,7 @@ public:
 
 private:
     struct Pending {
-        enum Kind { Touch, Key } kind = Touch;
+        enum Kind { Touch, Key, App } kind = Touch;
         TouchAction action = TouchAction::Down;
         int finger = 0;
         Vec2 position;
@@ -95,6 +97,7 @@ private:
         bool down = false;
         /// A replayed tap: the object whose centre is touched.
         std::string tapName;
+        std::string app;  // "pause" | "resume" | "focus" | "blur"
     };
     void apply(const Pending& e, std::vector<Pending>& deferred);
     void handleSdl(const SDL_Event& e, std::vector<Pending>& out);
