@@ -32,23 +32,6 @@ engine::Transform* PictureOf(engine::RectTransform* element) {
 
 }  // namespace
 
-// ---- the opener --------------------------------------------------------------------------------
-
-void HatsShopButton::OpenHatsShop() {
-    WindowsSystem::WindowContainer* window = MenuTools::OpenWindow(WindowsSystem::CanvasWins::hatsShopPanel);
-    if (!window) return;
-    const bool restore = restoreTimeScale;
-    window->SetOnHideWindow([restore] {
-        if (restore) engine::Time::setTimeScale(1);
-    });
-}
-
-void HatsShopButton::describe(engine::Schema& s) {
-    s.field("restoreTimeScale", &HatsShopButton::restoreTimeScale);
-    s.method("OpenHatsShop", &HatsShopButton::OpenHatsShop);
-}
-ENGINE_REGISTER(HatsShopButton)
-
 // ---- the check mark ----------------------------------------------------------------------------
 
 void SuitCheckMark::OnEnable() {

@@ -13,16 +13,6 @@
 
 namespace PellixScripts {
 
-/// Opens the wardrobe from a scene button.
-class HatsShopButton : public engine::Behaviour {
-    ENGINE_COMPONENT(HatsShopButton)
-public:
-    /// Sets the time scale back to 1 once the wardrobe has hidden.
-    bool restoreTimeScale = false;
-
-    void OpenHatsShop();
-};
-
 /// The check mark on one suit picture: shown while that suit is worn.
 class SuitCheckMark : public engine::Behaviour {
     ENGINE_COMPONENT(SuitCheckMark)

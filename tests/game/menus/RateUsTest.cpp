@@ -21,66 +21,25 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class RecordingAnalytics : public IAnalyticsController {
-public:
-    std::vector<std::string> events;
-    void AddProvider(std::shared_ptr<IAnalyticsProvider>) override {}
-    void LogCustomEvent(const std::string& name, const AnalyticsDataOpt& data) override {
-        std::string e = name;
-        if (data)
-            for (auto& [k, v] : data->entries()) e += " " + k + "=" + std::get<std::string>(v);
-        events.push_back(e);
-    }
-    void LogProgressEvent(AnalyticsProgressionStatus, AnalyticsLevel) override {}
-    void InitProviders(bool, std::function<void()>) override {}
-    void UpdateProvidersPrivacy() override {}
-    void ListenAndLogVideoAd(AnalyticsEventName, const AnalyticsDataOpt&) override {}
-    IAnalyticsProvider* GetProviderOrNull(ProviderName) override { return nullptr; }
-};
-
 constexpr double kNoon = 1'767'009'600.0;  // 2025-12-29 12:00 UTC
 
 // The gate and the shipped dialog over a holder with timers, progress and analytics; links are
 // recorded, not opened.
-class RateUs : public suitstest::SuitsTest {
+class RateUs : public suitstest::MetaTest {
 protected:
     RateUs() {
         clock.now = kNoon;
         timers = holder->gameObject()->AddComponent<TimerManager>();
         holder->SetTimerManager(timers);
-        auto store = std::make_shared<LevelDataStorage>();
-        progress = store.get();
-        holder->SetLevelDataStorage(store);
-        holder->SetGameStateTools(holder->gameObject()->AddComponent<GameStateTools>());
-        auto a = std::make_shared<RecordingAnalytics>();
-        analytics = a.get();
-        holder->SetAnalyticsController(a);
         holder->SetProxy(std::make_shared<Proxy>());
-        engine::LinkOpener::SetOpener([this](const std::vector<std::string>& argv) {
-            opened.push_back(argv.back());
-            return true;
-        });
     }
-    ~RateUs() override {
-        engine::LinkOpener::SetOpener(nullptr);
-        engine::AppInfo::SetPlatform(engine::RuntimePlatform::LinuxDesktop);
-    }
-    void Passed(int levels) {
-        for (int l = 1; l <= levels; ++l) {
-            LevelDataStorage::LevelSaveData d(ILevelDataStorage::Level(1, l), 1);
-            d.completed = d.available = true;
-            progress->SaveLevelData(d);
-        }
-    }
+    ~RateUs() override { engine::AppInfo::SetPlatform(engine::RuntimePlatform::LinuxDesktop); }
     RateWinForEditor* Dialog() { return engine::FindObjectOfType<RateWinForEditor>(true); }
     bool Shown() { return Dialog() && Dialog()->gameObject()->activeSelf(); }
     std::string Label(const engine::Ref<engine::Text>& t) { return t ? t->text : "?"; }
 
     gamecoretest::FakeClock clock;
     TimerManager* timers = nullptr;
-    LevelDataStorage* progress = nullptr;
-    RecordingAnalytics* analytics = nullptr;
-    std::vector<std::string> opened;
 };
 
 enum class T { none, running, runOut };

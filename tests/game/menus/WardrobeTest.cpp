@@ -8,6 +8,7 @@
 #include "game/core/Loader.h"
 #include "game/core/RoomController.h"
 #include "game/core/windows/WindowsManager.h"
+#include "game/menus/HatsShopButton.h"
 #include "game/menus/PellixSuitChanger.h"
 #include "game/menus/Win_HatsShop.h"
 
@@ -28,7 +29,7 @@ protected:
     }
     void seconds(float s) { engine.run(static_cast<int>(s * 60 + 0.5f), 1.0f / 60.0f); }
     Win_HatsShop* Open() {
-        auto* button = engine::GameObject::Create("WardrobeButton")->AddComponent<PellixScripts::HatsShopButton>();
+        auto* button = engine::GameObject::Create("WardrobeButton")->AddComponent<HatsShopButton>();
         button->restoreTimeScale = true;
         button->OpenHatsShop();
         seconds(1);
@@ -116,7 +117,7 @@ TEST_F(Wardrobe, TurningPreviewsEverySuitAndWrapsClosingRestores) {
     EXPECT_EQ(engine::FindObjectOfType<Win_HatsShop>(), nullptr);
     EXPECT_EQ(changedEvents.back(), P::cap);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentSuit"), 1);
-    EXPECT_EQ(engine::Time::timeScale(), 1) << "the opener restores the time scale";
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the opener gives the time scale back";
 }
 
 TEST_F(Wardrobe, TakingASuitOnStoresItMovesTheMarkAndCloses) {
