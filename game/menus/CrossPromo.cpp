@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
 #include "game/core/SettingsController.h"
+#include "game/menus/MenuTools.h"
 #include "game/services/analytics/IAnalyticsController.h"
 
 using engine::Log;
@@ -16,6 +17,7 @@ namespace PellixScripts {
 namespace {
 
 void SendPress(const std::string& project, const char* place) {
+    MenuTools::PlaySound("ButtonInterface1");
     IGameManager* gm = GameManager::Existing();
     if (IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr)
         analytics->LogCustomEvent("crossPromo", AnalyticsData{{"crossProject", project}, {"place", std::string(place)}});

@@ -18,6 +18,7 @@
 #include "game/core/ITimerManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/Timer.h"
+#include "game/menus/MenuTools.h"
 #include "game/menus/RateUsSettings.h"
 #include "game/menus/UIX.h"
 #include "game/services/ads/IAdController.h"
@@ -196,6 +197,7 @@ void RateWinForEditor::TurnButtons() {
 }
 
 void RateWinForEditor::StarPressed(int id) {
+    MenuTools::PlaySound("ButtonInterface1");
     currentStars = id + 1;
     if (engine::Transform* root = starRoot ? starRoot->transform() : nullptr)
         for (int i = 0; i < root->childCount(); ++i) {
@@ -214,6 +216,7 @@ void RateWinForEditor::LeftButton() { OnReviewAction(GetReviewActionWithLeftButt
 void RateWinForEditor::RightButton() { OnReviewAction(GetReviewActionWithRightButton()); }
 
 void RateWinForEditor::OnReviewAction(ReviewAction action) {
+    MenuTools::PlaySound("ButtonInterface1");
     Log::Info("User review action:{0}", enumName(action));
     if (debug) return;
     IGameManager* gm = GameManager::Existing();
@@ -275,7 +278,10 @@ std::string RateUsBanner::StorePageUrl() {
     return "https://play.google.com/store/apps/details?id=" + id;
 }
 
-void RateUsBanner::RateUsButton() { engine::LinkOpener::OpenURL(StorePageUrl()); }
+void RateUsBanner::RateUsButton() {
+    MenuTools::PlaySound("ButtonInterface1");
+    engine::LinkOpener::OpenURL(StorePageUrl());
+}
 
 void RateUsBanner::describe(engine::Schema& s) { s.method("RateUsButton", &RateUsBanner::RateUsButton); }
 ENGINE_REGISTER(RateUsBanner)

@@ -278,11 +278,13 @@ void Win_HatsShop::CheckOkButton() {
 }
 
 void Win_HatsShop::SpinnerUp() {
+    MenuTools::PlaySound("ButtonInterface1");
     if (SpinnerMagnet* wheel = spinner.get()) wheel->AutoScroll(-1, 400, 1);
     CheckOkButton();
 }
 
 void Win_HatsShop::SpinnerDown() {
+    MenuTools::PlaySound("ButtonInterface1");
     if (SpinnerMagnet* wheel = spinner.get()) {
         if (firstClick) wheel->AutoScroll(1, 400, 1);
         else wheel->MoveContent(1);
@@ -296,11 +298,11 @@ void Win_HatsShop::TakeOnButton() {
         if (suits->IsSuitPlayerOwned(currentSuitName)) suits->AddSuitToPlayer(currentSuitName, false);
         suits->SetCurrentSuit(currentSuitName);
     }
-    MenuTools::PlaySound("button_click");
     CloseButton();
 }
 
 void Win_HatsShop::CloseButton() {
+    MenuTools::PlaySound("ButtonInterface1");
     if (IPellixHatsController* suits = Suits()) suits->UpdateByCurrent();
     Win_Basic::CloseButton();
 }
