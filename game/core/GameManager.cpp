@@ -31,6 +31,7 @@
 #include "game/menus/PellixHatsController.h"
 #include "game/menus/RateWindow.h"
 #include "game/services/ads/AdController.h"
+#include "game/services/ads/BannerSimulator.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/SampledProviders.h"
 #include "game/services/analytics/ServiceProviders.h"
@@ -217,6 +218,11 @@ engine::Routine GameManager::AfterAnalytics(std::function<void()> onComplete) {
     }
     co_await engine::NextFrame();
     if (onComplete) onComplete();
+}
+
+BannerSimulator* GameManager::BannerSimulator() {
+    if (!bannerSimulator_) bannerSimulator_.reset(::BannerSimulator::Create());
+    return bannerSimulator_.get();
 }
 
 void GameManager::GetNotificationPermissionRequest(std::function<void(int)> onComplete) {

@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/IRoomController.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/services/ads/BannerSimulator.h"
 #include "game/core/windows/WaitingPanel.h"
 
 namespace {
@@ -16,6 +19,19 @@ AdLinks builtIn() {
         // Before the sound manager is loaded, the same global pause of all output it would use.
         if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
         else engine::AudioListener::setPause(mute);
+    };
+    l.bannerDriverInit = [] {
+        if (GameManager* gm = GameManager::Existing())
+            if (BannerSimulator* driver = gm->BannerSimulator()) driver->Init();
+    };
+    l.bannerDriverShowBanner = [] {
+        if (GameManager* gm = GameManager::Existing())
+            if (BannerSimulator* driver = gm->BannerSimulator()) driver->ShowBanner();
+    };
+    l.rootRoomIsLevel = [] {
+        GameManager* gm = GameManager::Existing();
+        IRoomController* rooms = gm ? gm->RoomController() : nullptr;
+        return rooms && rooms->GetRootRoom() == RoomType::level;
     };
     return l;
 }
