@@ -11,9 +11,9 @@ void HatsShopButton::describe(engine::Schema& s) {
 ENGINE_REGISTER(HatsShopButton)
 
 void HatsShopButton::OpenHatsShop() {
+    // The wardrobe stops game time as soon as it is made; the time scale found before comes back.
+    const float found = engine::Time::timeScale();
     WindowsSystem::WindowContainer* window = MenuTools::OpenWindow(WindowsSystem::CanvasWins::hatsShopPanel);
     if (!window) return;
-    // The wardrobe stops game time while it is open; the time scale found here comes back.
-    const float found = engine::Time::timeScale();
     if (restoreTimeScale) window->SetOnHideWindow([found] { engine::Time::setTimeScale(found); });
 }
