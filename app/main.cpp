@@ -18,8 +18,10 @@
 #include <random>
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/ServiceJournal.h"
 #include "game/level/LevelRun.h"
@@ -30,6 +32,25 @@ std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pellix";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pellix";
     return (std::filesystem::temp_directory_path() / "pellix").string();
+}
+
+// The screen centre of the first active object of that name: a UI rectangle's middle, or a world
+// object's position through the main camera.
+bool TapPointOf(const std::string& name, engine::Vec2& screenPoint) {
+    engine::GameObject* target = engine::FindGameObject(name);
+    if (!target) return false;
+    if (auto* rect = target->GetComponent<engine::RectTransform>()) {
+        engine::Vec3 corners[4];
+        rect->GetWorldCorners(corners);
+        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        screenPoint = engine::RectTransformUtility::WorldToScreenPoint(rect, centre);
+        return true;
+    }
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 p = camera->WorldToScreenPoint(target->transform()->position());
+    screenPoint = {p.x, p.y};
+    return true;
 }
 
 std::string findAssets() {
@@ -100,6 +121,7 @@ int main(int argc, char** argv) {
         std::cerr << "pellix: no display to open a window on; run with --headless\n";
         return 1;
     }
+    input.SetTapResolver(TapPointOf);
     if (!opt.inputFile.empty() && !input.LoadReplay(opt.inputFile)) return 1;
     for (auto& [frame, file] : opt.screenshotsAt) render.ScheduleScreenshot(frame, file);
 

@@ -115,7 +115,7 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
             if (!e.is_object()) dataError("expected an object");
             Pending p;
             int64_t frame = -1;
-            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false, hasApp = false;
+            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false, hasApp = false, hasTap = false;
             for (auto it = e.begin(); it != e.end(); ++it) {
                 const std::string& k = it.key();
                 const Json& v = it.value();
@@ -138,6 +138,10 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                     if (!v.is_number()) dataError("\"" + k + "\" is a number");
                     (k == "x" ? p.position.x : p.position.y) = numberAs<float>(v);
                     (k == "x" ? hasX : hasY) = true;
+                } else if (k == "tap") {
+                    if (!v.is_string() || v.get<std::string>().empty()) dataError("\"tap\" is the name of an object");
+                    p.tapName = v.get<std::string>();
+                    hasTap = true;
                 } else if (k == "key") {
                     if (!v.is_string() || !keyFromName(v.get<std::string>(), p.key))
                         dataError("\"key\" is \"Escape\", \"Back\", \"M\", \"Space\" or \"Return\"");
@@ -158,7 +162,17 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                 }
             }
             if (frame < 0) dataError("\"frame\" is missing");
-            if (int(hasTouch) + int(hasKey) + int(hasApp) != 1) dataError("an event has one of \"touch\", \"key\" or \"app\"");
+            if (int(hasTouch) + int(hasKey) + int(hasApp) + int(hasTap) != 1)
+                dataError("an event has one of \"touch\", \"key\", \"app\" or \"tap\"");
+            if (hasTap) {
+                if (hasX || hasY || hasAction) dataError("a tap names its object and takes no \"x\", \"y\" or \"action\"");
+                p.kind = Pending::Touch;
+                p.action = TouchAction::Down;
+                replay_.emplace(frame, p);
+                p.action = TouchAction::Up;  // deferred to the next frame, after the Began is seen
+                replay_.emplace(frame, p);
+                continue;
+            }
             if (hasApp) {
                 if (hasAction || hasX || hasY) dataError("an \"app\" event has no other members");
                 p.kind = Pending::App;
@@ -248,7 +262,14 @@ void InputSystem::apply(const Pending& e, std::vector<Pending>& deferred) {
         return;
     }
     Vec2 pos = e.position;
-    if (e.scaleFromReference)
+    if (!e.tapName.empty()) {
+        if (!tapResolver_ || !tapResolver_(e.tapName, pos)) {
+            if (e.action == TouchAction::Down)
+                Log::Error("Input: no active object named \"{0}\" to tap at frame {1}; skipped", e.tapName, Time::frameCount());
+            if (e.action == TouchAction::Down || !find(e.finger)) return;
+            pos = find(e.finger)->position;
+        }
+    } else if (e.scaleFromReference)
         pos = {pos.x * float(Screen::width()) / float(Screen::kReferenceWidth),
                pos.y * float(Screen::height()) / float(Screen::kReferenceHeight)};
     Touch* t = find(e.finger);

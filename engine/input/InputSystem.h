@@ -28,10 +28,15 @@
 //           x, y: pixels of the 720x1280 reference screen, origin bottom left, y up, scaled to the
 //           actual screen (required except for "cancel").
 //   key:    "Escape" | "Back" | "M" | "Space" | "Return";  action: "down" | "up".
+//   tap:    the name of an object: {"frame": 120, "tap": "PlayButton"} puts a finger down on the
+//           centre of the first active object of that name (UI or world) and lifts it in the next
+//           frame; finger as above, no x or y. The centre is found through the tap resolver when
+//           the event applies; an object that cannot be found is logged and the tap skipped.
 //   app:    "pause" | "resume" (the application goes to the background and back) |
 //           "focus" | "blur" (the window gains or loses focus), e.g. {"frame": 90, "app": "pause"}.
 // Events of one frame apply in file order. A malformed entry is logged with its index and skipped.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -62,6 +67,10 @@ public:
     bool LoadReplay(const std::string& path);
     /// The same from parsed text; `name` is used in log lines.
     bool LoadReplay(const Json& events, const std::string& name);
+    /// Finds the screen point (pixels, origin bottom left) of the object a replayed "tap" names;
+    /// false when there is none. The application sets it; without one every named tap is skipped.
+    using TapResolver = std::function<bool(const std::string& objectName, Vec2& screenPoint)>;
+    void SetTapResolver(TapResolver resolver) { tapResolver_ = std::move(resolver); }
     /// Replayed events not yet applied.
     size_t replayPending() const { return replay_.size(); }
     /// The frame of the last scheduled replay event; 0 when none.
@@ -86,6 +95,8 @@ private:
         bool scaleFromReference = false;
         KeyCode key = KeyCode::None;
         bool down = false;
+        /// A replayed tap: the object whose centre is touched.
+        std::string tapName;
         std::string app;  // "pause" | "resume" | "focus" | "blur"
     };
     void apply(const Pending& e, std::vector<Pending>& deferred);
@@ -106,6 +117,7 @@ private:
     bool buttonsDown_[3] = {false, false, false};
     bool buttonsUp_[3] = {false, false, false};
     Vec2 mouse_;
+    TapResolver tapResolver_;
 };
 
 }  // namespace engine

@@ -173,9 +173,54 @@ SDL_Surface* rasterise(const ShapeDef& d) {
 
     const bool boxy = shape == Shape::Rectangle || shape == Shape::RoundedRectangle;
     const float innerX = centre.x - corner - margin, innerY = centre.y - corner - margin;
+    // A polygon's pixels out of reach of every edge (beyond each edge's box grown by the margin)
+    // are plainly inside or outside it, by the crossings of their row.
+    std::vector<uint8_t> nearEdge(shape == Shape::Polygon ? size_t(w) : 0);
+    std::vector<float> crossings;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
         const float py = float(h - 1 - y) + 0.5f;
+        if (shape == Shape::Polygon) {
+            std::fill(nearEdge.begin(), nearEdge.end(), uint8_t(0));
+            crossings.clear();
+            for (size_t i = 0, j = d.points.size() - 1; i < d.points.size(); j = i++) {
+                const Vec2 a = d.points[j], b = d.points[i];
+                if (py >= std::min(a.y, b.y) - margin && py <= std::max(a.y, b.y) + margin) {
+                    // Within the edge's box, and within the margin of its line.
+                    float lo = std::min(a.x, b.x) - margin, hi = std::max(a.x, b.x) + margin;
+                    const Vec2 e = b - a;
+                    const float len = e.length();
+                    if (len > 1e-6f && std::fabs(e.y) > 1e-6f) {
+                        // |(p - a) x e| / len <= margin along this row: x within a band around the line.
+                        const float atRow = a.x + e.x * (py - a.y) / e.y, half = margin * len / std::fabs(e.y);
+                        lo = std::max(lo, atRow - half);
+                        hi = std::min(hi, atRow + half);
+                    }
+                    if (lo <= hi) {
+                        const int from = std::clamp(int(std::floor(lo - 0.5f)), 0, w);
+                        const int to = std::clamp(int(std::ceil(hi - 0.5f)) + 1, from, w);
+                        std::fill(nearEdge.begin() + from, nearEdge.begin() + to, uint8_t(1));
+                    }
+                }
+                if ((a.y > py) != (b.y > py)) crossings.push_back(a.x + (b.x - a.x) * (py - a.y) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            size_t passed = 0;  // crossings at or left of the pixel centre
+            for (int x = 0; x < w; ++x) {
+                const Vec2 p{float(x) + 0.5f, py};
+                while (passed < crossings.size() && crossings[passed] <= p.x) ++passed;
+                if (nearEdge[size_t(x)]) continue;
+                if ((crossings.size() - passed) % 2 == 1) {
+                    row[x] = d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0];
+                } else {
+                    Color c = d.outlineWidth > 0 ? d.outline
+                              : d.hasGradient    ? Color::lerp(d.gradient.from, d.gradient.to, along(p))
+                                                 : d.fill;
+                    c.a = 0;
+                    row[x] = pack(c);
+                }
+            }
+        }
         // A box's deep inside is a run of whole pixels on the row: the fill, stepping along the gradient.
         int runFrom = 0, runTo = 0;
         if (boxy && innerX >= 0 && std::fabs(py - centre.y) <= innerY) {
@@ -197,6 +242,7 @@ SDL_Surface* rasterise(const ShapeDef& d) {
                 x = runTo - 1;
                 continue;
             }
+            if (shape == Shape::Polygon && !nearEdge[size_t(x)]) continue;
             Vec2 p{float(x) + 0.5f, py};
             if (deepInside(p)) {
                 row[x] = d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0];
@@ -213,6 +259,83 @@ SDL_Surface* rasterise(const ShapeDef& d) {
         }
     }
     return s;
+}
+
+// Reads one member of a shape definition; false when the member is not a shape's.
+bool readShapeMember(const std::string& k, const Json& v, ShapeDef& d, bool& hasSize, PlainContext& ctx) {
+    if (k == "shape") {
+        if (!v.is_string()) dataError("expected a text");
+        d.shape = v.get<std::string>();
+        if (d.shape != "circle" && d.shape != "rectangle" && d.shape != "roundedRectangle" && d.shape != "polygon")
+            dataError("unknown shape \"" + d.shape + "\"");
+    } else if (k == "size") {
+        Vec2 s;
+        readValue(v, s, ctx);
+        d.width = s.x;
+        d.height = s.y;
+        hasSize = true;
+    } else if (k == "radius") {
+        d.radius = readNumber(v, "radius");
+    } else if (k == "cornerRadius") {
+        d.cornerRadius = readNumber(v, "cornerRadius");
+    } else if (k == "points") {
+        readValue(v, d.points, ctx);
+    } else if (k == "fill") {
+        readValue(v, d.fill, ctx);
+    } else if (k == "outline") {
+        readValue(v, d.outline, ctx);
+    } else if (k == "outlineWidth") {
+        d.outlineWidth = readNumber(v, "outlineWidth");
+    } else if (k == "gradient") {
+        if (!v.is_object()) dataError("expected {\"from\", \"to\", \"angle\"}");
+        for (auto g = v.begin(); g != v.end(); ++g) {
+            if (g.key() == "from") readValue(g.value(), d.gradient.from, ctx);
+            else if (g.key() == "to") readValue(g.value(), d.gradient.to, ctx);
+            else if (g.key() == "angle") d.gradient.angle = readNumber(g.value(), "angle");
+            else dataError("unknown member \"" + g.key() + "\"");
+        }
+        d.hasGradient = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Checks a shape's size and points once its members are read.
+void finishShape(ShapeDef& d, bool hasSize) {
+    if (d.shape == "circle" && d.radius >= 0 && !hasSize) d.width = d.height = 2 * d.radius;
+    if (d.shape == "polygon") {
+        if (d.points.size() < 3) dataError("a polygon needs at least 3 points");
+        if (!hasSize)
+            for (Vec2 p : d.points) {
+                d.width = std::max(d.width, p.x);
+                d.height = std::max(d.height, p.y);
+            }
+    }
+    if (d.width < 1 || d.height < 1 || d.width > 8192 || d.height > 8192) dataError("the size must be 1 to 8192 pixels each way");
+}
+
+// Draws `layer` over `canvas` with its bottom left corner at `offset` (pixels, y up), alpha over.
+void blendLayer(SDL_Surface* canvas, const SDL_Surface* layer, Vec2 offset) {
+    const int ox = int(std::lround(offset.x));
+    const int oyTop = canvas->h - int(std::lround(offset.y)) - layer->h;
+    for (int y = 0; y < layer->h; ++y) {
+        const int cy = oyTop + y;
+        if (cy < 0 || cy >= canvas->h) continue;
+        auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(layer->pixels) + size_t(y) * size_t(layer->pitch));
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + size_t(cy) * size_t(canvas->pitch));
+        for (int x = 0; x < layer->w; ++x) {
+            const int cx = ox + x;
+            if (cx < 0 || cx >= canvas->w) continue;
+            Uint8 sr, sg, sb, sa, dr, dg, db, da;
+            SDL_GetRGBA(src[x], layer->format, &sr, &sg, &sb, &sa);
+            if (sa == 0) continue;
+            SDL_GetRGBA(dst[cx], canvas->format, &dr, &dg, &db, &da);
+            const float a = sa / 255.0f, b = da / 255.0f * (1 - a), out = a + b;
+            auto mix = [&](Uint8 s1, Uint8 d1) { return Uint8(std::lround((s1 * a + d1 * b) / std::max(out, 1e-6f))); };
+            dst[cx] = SDL_MapRGBA(canvas->format, mix(sr, dr), mix(sg, dg), mix(sb, db), Uint8(std::lround(out * 255)));
+        }
+    }
 }
 
 std::string assetsSpriteDir() {
@@ -267,48 +390,22 @@ std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::strin
     Vec2 pivot{0.5f, 0.5f};
     std::string image;
     bool hasSize = false;
+    const Json* layers = nullptr;
+    std::vector<std::pair<ShapeDef, Vec2>> layerShapes;
     try {
         if (!def.is_object()) dataError("a sprite definition is an object");
         for (auto it = def.begin(); it != def.end(); ++it) {
             const std::string& k = it.key();
             const Json& v = it.value();
             try {
-                if (k == "shape") {
-                    if (!v.is_string()) dataError("expected a text");
-                    d.shape = v.get<std::string>();
-                    if (d.shape != "circle" && d.shape != "rectangle" && d.shape != "roundedRectangle" && d.shape != "polygon")
-                        dataError("unknown shape \"" + d.shape + "\"");
+                if (readShapeMember(k, v, d, hasSize, ctx)) {
                 } else if (k == "image") {
                     if (!v.is_string()) dataError("expected a file name");
                     image = v.get<std::string>();
                     if (std::string why; !IsAssetName(image, &why)) dataError("not an image beside the definition (" + why + ")");
-                } else if (k == "size") {
-                    Vec2 s;
-                    readValue(v, s, ctx);
-                    d.width = s.x;
-                    d.height = s.y;
-                    hasSize = true;
-                } else if (k == "radius") {
-                    d.radius = readNumber(v, "radius");
-                } else if (k == "cornerRadius") {
-                    d.cornerRadius = readNumber(v, "cornerRadius");
-                } else if (k == "points") {
-                    readValue(v, d.points, ctx);
-                } else if (k == "fill") {
-                    readValue(v, d.fill, ctx);
-                } else if (k == "outline") {
-                    readValue(v, d.outline, ctx);
-                } else if (k == "outlineWidth") {
-                    d.outlineWidth = readNumber(v, "outlineWidth");
-                } else if (k == "gradient") {
-                    if (!v.is_object()) dataError("expected {\"from\", \"to\", \"angle\"}");
-                    for (auto g = v.begin(); g != v.end(); ++g) {
-                        if (g.key() == "from") readValue(g.value(), d.gradient.from, ctx);
-                        else if (g.key() == "to") readValue(g.value(), d.gradient.to, ctx);
-                        else if (g.key() == "angle") d.gradient.angle = readNumber(g.value(), "angle");
-                        else dataError("unknown member \"" + g.key() + "\"");
-                    }
-                    d.hasGradient = true;
+                } else if (k == "layers") {
+                    if (!v.is_array() || v.empty()) dataError("expected a list of shapes");
+                    layers = &v;
                 } else if (k == "pixelsPerUnit") {
                     ppu = readNumber(v, "pixelsPerUnit");
                     if (ppu <= 0) dataError("must be above 0");
@@ -321,16 +418,35 @@ std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::strin
                 dataError("\"" + k + "\": " + e.what());
             }
         }
-        if (image.empty() == d.shape.empty()) dataError("a sprite has either a \"shape\" or an \"image\"");
-        if (d.shape == "circle" && d.radius >= 0 && !hasSize) d.width = d.height = 2 * d.radius;
-        if (d.shape == "polygon") {
-            if (d.points.size() < 3) dataError("a polygon needs at least 3 points");
-            if (!hasSize)
-                for (Vec2 p : d.points) {
-                    d.width = std::max(d.width, p.x);
-                    d.height = std::max(d.height, p.y);
+        if (layers) {
+            if (!image.empty() || !d.shape.empty()) dataError("a sprite with \"layers\" has no \"shape\" or \"image\" of its own");
+            if (!hasSize) dataError("a sprite with \"layers\" needs its \"size\"");
+            for (size_t i = 0; i < layers->size(); ++i) {
+                const Json& l = (*layers)[i];
+                try {
+                    if (!l.is_object()) dataError("a layer is an object");
+                    ShapeDef ld;
+                    Vec2 offset;
+                    bool layerHasSize = false;
+                    for (auto m = l.begin(); m != l.end(); ++m) {
+                        try {
+                            if (m.key() == "offset") readValue(m.value(), offset, ctx);
+                            else if (!readShapeMember(m.key(), m.value(), ld, layerHasSize, ctx)) dataError("unknown member");
+                        } catch (const DataError& e) {
+                            dataError("\"" + m.key() + "\": " + e.what());
+                        }
+                    }
+                    if (ld.shape.empty()) dataError("a layer needs its \"shape\"");
+                    finishShape(ld, layerHasSize);
+                    layerShapes.emplace_back(std::move(ld), offset);
+                } catch (const DataError& e) {
+                    dataError("layer " + std::to_string(i) + ": " + e.what());
                 }
+            }
+        } else if (image.empty() == d.shape.empty()) {
+            dataError("a sprite has either a \"shape\" or an \"image\"");
         }
+        if (!layers && !d.shape.empty()) finishShape(d, hasSize);
         if (!image.empty()) {
             std::string file = imageDir.empty() ? image : (std::filesystem::path(imageDir) / image).string();
             SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -339,13 +455,30 @@ std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::strin
             SDL_FreeSurface(loaded);
             return sp;
         }
-        if (d.width < 1 || d.height < 1 || d.width > 8192 || d.height > 8192)
+        if (layers && (d.width < 1 || d.height < 1 || d.width > 8192 || d.height > 8192))
             dataError("the size must be 1 to 8192 pixels each way");
     } catch (const DataError& e) {
         Log::Error("Sprite \"{0}\": {1}", name, e.what());
         return nullptr;
     }
-    SDL_Surface* s = rasterise(d);
+    SDL_Surface* s = nullptr;
+    if (layers) {
+        // Layers are drawn in list order over a clear canvas of the sprite's size.
+        ShapeDef clear;
+        clear.shape = "rectangle";
+        clear.width = d.width;
+        clear.height = d.height;
+        clear.fill = Color::clear();
+        s = rasterise(clear);
+        for (const auto& [shape, offset] : layerShapes) {
+            SDL_Surface* one = s ? rasterise(shape) : nullptr;
+            if (!one) continue;
+            blendLayer(s, one, offset);
+            SDL_FreeSurface(one);
+        }
+    } else {
+        s = rasterise(d);
+    }
     if (!s) {
         Log::Error("Sprite \"{0}\": {1}", name, SDL_GetError());
         return nullptr;

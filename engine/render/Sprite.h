@@ -19,6 +19,11 @@
 //
 //   {"image": "hero.png", "pixelsPerUnit": 100, "pivot": [0.5, 0]}   the PNG beside the .json file
 //
+//   {"size": [w, h], "layers": [{"shape": ..., "offset": [x, y], ...}, ...]}
+//                                    a picture of several shapes drawn in list order, each at its
+//                                    offset (pixels from the bottom left); a layer takes every
+//                                    member of a shape; pixelsPerUnit and pivot as above
+//
 // A circle fills the ellipse inscribed in its size. Edges are anti-aliased over one pixel.
 #include <cstdint>
 #include <memory>

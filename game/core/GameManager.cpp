@@ -24,10 +24,12 @@
 #include "game/core/WalletListener.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/level/ChaptersSettings.h"
+#include "game/level/LevelActionsController.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/menus/GalleryStorage.h"
 #include "game/menus/LanguageSettings.h"
 #include "game/menus/PellixHatsController.h"
+#include "game/menus/RateWindow.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/ads/BannerSimulator.h"
 #include "game/services/analytics/AnalyticsController.h"
@@ -118,6 +120,9 @@ engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete
     ads->Init();
     SetAnalyticsController(std::make_shared<::AnalyticsController>());
     SetPellixSuitsController(std::make_shared<PellixScripts::PellixHatsController>());
+    // The level's win asks the rate-us gate through its hook; a test may have put its own there.
+    if (!LevelActionsController::Hooks().showRateWindow)
+        LevelActionsController::Hooks().showRateWindow = [] { return PellixScripts::RateWindow::ShowRateWindow(); };
     Log::Info("Объекты игры созданы и готовы к инициализации");
     if (onComplete) onComplete();
     StartGameSettingsUpdate();

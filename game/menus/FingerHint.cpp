@@ -27,6 +27,7 @@ void FingerHint::HideHint() {
     // An appearance still waiting for its delay would bring the finger back after this.
     pending_.Kill();
     if (!rig) return;
+    if (!rig->valid()) rig->Initialize(false);
     if (hintShowed) {
         RigAnimation(rig, "tap_disappears", false).Play().SetOnComplete([this] {
             engine::SkeletonGraphic* g = hint.get();

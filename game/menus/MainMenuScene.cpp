@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 using engine::Log;
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -16,7 +14,6 @@ using engine::Log;
 #include "game/core/ILoader.h"
 #include "game/core/Options.h"
 #include "game/core/Proxy.h"
-#include "game/core/SettingsController.h"
 #include "game/core/TempVariables.h"
 #include "game/core/Wallet.h"
 #include "game/core/WalletListener.h"
@@ -24,25 +21,10 @@ using engine::Log;
 #include "game/level/IChaptersSettings.h"
 #include "game/menus/ComicsController.h"
 #include "game/menus/MenuTools.h"
+#include "game/menus/SuitsSettings.h"
 
 namespace PellixScripts {
 
-namespace {
-/// The suits settings' threshold of passed levels for the wardrobe button (0 by default).
-int MinLevelForWardrobeButton(IGameManager* gm) {
-    SettingsController* settings = gm ? gm->GameSettings() : nullptr;
-    std::optional<std::string> text = settings ? settings->GetByName(SettName::suitsSettings) : std::nullopt;
-    if (!text || text->empty()) return 0;
-    try {
-        auto j = nlohmann::json::parse(*text);
-        auto it = j.find("minLevelForShowSuitsButtonInMainMenu");
-        if (it != j.end() && it->is_number_integer()) return it->get<int>();
-    } catch (const std::exception&) {
-        Log::Error("MainMenuScene: the section suitsSettings cannot be read; the wardrobe button shows");
-    }
-    return 0;
-}
-}  // namespace
 
 void MainMenuScene::describe(engine::Schema& s) {
     s.field("chapterPrizes", &MainMenuScene::chapterPrizes)
@@ -97,7 +79,7 @@ void MainMenuScene::CheckWardrobeButtonVisible() {
     IGameManager* gm = MenuTools::Services();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     const int passed = tools ? tools->HowManyLevelsPassed() : 0;
-    button->SetActive(passed >= MinLevelForWardrobeButton(gm));
+    button->SetActive(passed >= SuitsSettings::GetSettings().minLevelForShowSuitsButtonInMainMenu);
 }
 
 void MainMenuScene::OnOptionsUpdate(const std::string& itemId) {

@@ -169,15 +169,15 @@ def picture(name, parts):
         xs = [p[0] for p in pts]
         ys = [p[1] for p in pts]
         w, h = max(xs) - min(xs), max(ys) - min(ys)
-        k = 160 / max(w, h)
-        pix = [[round((x - min(xs)) * k + 8, 1), round((y - min(ys)) * k + 8, 1)] for x, y in pts]
-        return {"shape": "polygon", "size": [round(w * k + 16), round(h * k + 16)], "points": pix, "fill": color[:7],
-                "outline": "#00000055", "outlineWidth": 4}
+        k = 84 / max(w, h)
+        pix = [[round((x - min(xs)) * k + 4, 1), round((y - min(ys)) * k + 4, 1)] for x, y in pts]
+        return {"shape": "polygon", "size": [round(w * k + 8), round(h * k + 8)], "points": pix, "fill": color[:7],
+                "outline": "#00000066", "outlineWidth": 3}
     if a["type"] == "circle":
-        return {"shape": "circle", "radius": 80, "fill": color[:7], "outline": "#00000055", "outlineWidth": 4}
+        return {"shape": "circle", "radius": 44, "fill": color[:7], "outline": "#00000066", "outlineWidth": 3}
     w, h = a["width"], a["height"]
-    k = 160 / max(w, h)
-    return {"shape": "roundedRectangle", "size": [round(w * k), max(24, round(h * k))], "cornerRadius": 10, "fill": color[:7]}
+    k = 84 / max(w, h)
+    return {"shape": "roundedRectangle", "size": [round(w * k), max(16, round(h * k))], "cornerRadius": 10, "fill": color[:7]}
 
 
 def main():
@@ -207,8 +207,8 @@ def main():
             suit[slot] = {"slot": slot, "attachment": placeholder(slot) if slot in parts else ""}
         suit["skeletonDataAsset"] = "pellix"
         # No suit: an empty ring in the wheel.
-        pic = picture(name, parts) if parts else {"shape": "circle", "radius": 70, "fill": "#FFFFFF22",
-                                                  "outline": "#FFFFFF", "outlineWidth": 8}
+        pic = picture(name, parts) if parts else {"shape": "circle", "radius": 36, "fill": "#FFFFFF22",
+                                                  "outline": "#FFFFFF", "outlineWidth": 5}
         with open(os.path.join(SPRITES, name + ".json"), "w") as f:
             json.dump(pic, f)
             f.write("\n")
