@@ -3,7 +3,8 @@
 // level's events and holds the session's main flows: pause, win (the hero reached the exit),
 // fail end and restart. Each flow runs once: a second exit, a fail start while a fail runs or
 // after the win, a second fail end or restart once the level is being left, and a pause while the
-// pause window is open are ignored with a log line.
+// pause window is open are ignored with a log line. A way out whose scene change the loader
+// refuses leaves the level as it was, and the flows stay open.
 #include <functional>
 #include <optional>
 
@@ -73,6 +74,9 @@ public:
     /// first caller gets true and marks it, later ones get false and `what` is logged as ignored.
     bool TryToLeave(const char* what);
     bool IsLeaving() const { return leaving_; }
+    /// The way out taken by `what` was refused by the loader: the level is no longer being left,
+    /// so play goes on and another way out can be taken.
+    void LeaveRefused(const char* what);
 
     /// The playing level of a controller, when it is a listed one.
     static std::optional<Level> KnownLevel(ILevelController* controller);
