@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameStateTools.h"
 #include "game/core/windows/WaitingPanel.h"
 #include "game/core/windows/Win_SimpleMessage.h"
 
@@ -77,6 +78,17 @@ TEST_F(CommonWindowsTest, ASecondMessageOverTheFirstStillGivesBackTheFirstScale)
     manager().CloseWindow(second, nullptr);
     seconds(0.3f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(CommonWindowsTest, ASecondSimpleMessageShowsItsOwnText) {
+    auto* tools = GameObject::Create("Tools")->AddComponent<GameStateTools>();
+    tools->ShowSimpleMessage("one");
+    seconds(0.4f);
+    tools->ShowSimpleMessage("two");
+    seconds(0.4f);
+    ASSERT_EQ(manager().history.size(), 1u);
+    WindowContainer* shown = manager().history.back().get();
+    EXPECT_EQ(shown->GetContent()->transform()->Find("Box/Message")->gameObject()->GetComponent<Text>()->text, "two");
 }
 
 TEST_F(CommonWindowsTest, AMessageDroppedByASceneChangeGivesTheTimeBack) {
