@@ -285,6 +285,7 @@ void LevelActionsController::OnPellixFailStart(PellixFailType failType) {
     }
     failing_ = true;
     Log::Info("OnPellixFailStart:{0}", failType);
+    onFailStartAccepted_.invoke(failType);
 }
 
 void LevelActionsController::OnPellixFailEnd(PellixFailType failType) {

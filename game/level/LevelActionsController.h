@@ -45,6 +45,9 @@ public:
     engine::Event<int>& onStarInPanel() override { return onStarInPanel_; }
     engine::Event<bool>& onChangeGravity() override { return onChangeGravity_; }
     engine::Event<>& onRestartButton() override { return onRestartButton_; }
+    /// Raised after a fail start that the session took, not one it ignored (during a fail or
+    /// after the win), with its kind.
+    engine::Event<PellixFailType>& onFailStartAccepted() { return onFailStartAccepted_; }
 
     /// Keeps the controller, subscribes the flows, starts game time and the pausable objects,
     /// and reports the first start of the level.
@@ -100,6 +103,7 @@ private:
     engine::Event<> onRestartButton_;
     engine::Event<bool> onChangeGravity_;
     engine::Event<bool> onPauseButton_;
+    engine::Event<PellixFailType> onFailStartAccepted_;
 
     bool subscribed_ = false;
     bool paused_ = false;

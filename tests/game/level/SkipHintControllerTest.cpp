@@ -73,6 +73,28 @@ TEST_F(SkipHintControllerTest, FailsCountAcrossReloadsAndTheWinResetsTheCount) {
     EXPECT_EQ(GameHintsSettings::FailCount(), 0);
 }
 
+// The session ignores a fail start during a fail and after the win; so does the count, whether the
+// hints are configured before the session's hub or after it.
+TEST_F(SkipHintControllerTest, OnlyTheFailsTheSessionTakesCount) {
+    engine::Scenes().RegisterScene("L2_6", [] {
+        engine::GameObject::Create("SkipHints")->AddComponent<SkipHintController>();
+        engine::GameObject::Create("Level")->AddComponent<LevelController>();
+        engine::GameObject::Create("Hero")->AddComponent<SessionHero>();
+    });
+    for (const char* scene : {"L2_5", "L2_6"}) {
+        SCOPED_TRACE(scene);
+        GameHintsSettings::ResetFailCount();
+        StartLevel(scene);
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        EXPECT_EQ(GameHintsSettings::FailCount(), 1) << "a fail start during a fail";
+        StartLevel(scene);
+        hub->onPellixExit().invoke();
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        EXPECT_EQ(GameHintsSettings::FailCount(), 0) << "a fail start after the win";
+    }
+}
+
 TEST_F(SkipHintControllerTest, TheFirstHintIsMarkedShownOncePerInstallation) {
     EXPECT_FALSE(GameHintsSettings::IsFirstSkipHintShown());
     StartLevel("L2_5");
