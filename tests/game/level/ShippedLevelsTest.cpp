@@ -11,7 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/level/GameHintsSettings.h"
 #include "game/level/LevelDataStorage.h"
+#include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
 
 namespace {
@@ -82,6 +86,21 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
 
 TEST_P(ShippedLevels, WithoutTheSolutionTheHeroFails) {
     EXPECT_EQ(play(false), LevelRun::Outcome::Failed);
+}
+
+// The fail count survives the reload, so the level that starts again shows the first skip hint.
+TEST_P(ShippedLevels, AFailedRunShowsTheFirstSkipHintWhenTheLevelStartsAgain) {
+    GameHintsSettings::ResetFailCount();
+    ASSERT_EQ(play(false), LevelRun::Outcome::Failed);
+    EXPECT_EQ(GameHintsSettings::FailCount(), 1);
+    engine.run(60 * 4);
+    auto* hints = engine::FindObjectOfType<SkipHintController>();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(GameHintsSettings::IsFirstSkipHintShown());
+    engine::Transform* first = hints->transform()->Find("FirstHint");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    GameHintsSettings::ResetFailCount();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::Values(ShippedLevel{1, 3, 3}), name);
