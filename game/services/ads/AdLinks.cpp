@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/IRoomController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/windows/WaitingPanel.h"
 
@@ -16,6 +18,11 @@ AdLinks builtIn() {
         // Before the sound manager is loaded, the same global pause of all output it would use.
         if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
         else engine::AudioListener::setPause(mute);
+    };
+    l.rootRoomIsLevel = [] {
+        IGameManager* holder = GameManager::Existing();
+        IRoomController* rooms = holder ? holder->RoomController() : nullptr;
+        return rooms && rooms->GetRootRoom() == RoomType::level;
     };
     return l;
 }
