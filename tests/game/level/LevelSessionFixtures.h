@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -56,6 +57,14 @@ inline int Count(const std::string& line) {
     int n = 0;
     for (const auto& l : Journal()) n += l == line;
     return n;
+}
+/// The errors of a capture but the catalogue misses of the UI buttons' click sound: the session's
+/// sound manager has no catalogue, so every pressed button logs one.
+inline std::vector<std::string> FlowErrors(const engine::LogCapture& log) {
+    std::vector<std::string> errors;
+    for (auto& t : log.texts(engine::LogLevel::Error))
+        if (t != "No sound for ButtonInterface1") errors.push_back(t);
+    return errors;
 }
 
 class RecordingLoader : public ILoader {

@@ -162,7 +162,7 @@ TEST_F(LevelSessionWindowsTest, ARefusedLevelListLeavesThePausedLevelPlayable) {
     {
         engine::LogCapture log;
         ButtonAt("Box/Levels")->Press();
-        EXPECT_EQ(log.errorCount(), 1);
+        EXPECT_THAT(FlowErrors(log), testing::ElementsAre("Loader: there is no scene \"LevelSelectChapter1\""));
     }
     frames(30);
     EXPECT_EQ(OpenWindows().size(), 1u);

@@ -386,7 +386,7 @@ TEST_F(LevelResultWindowsTest, TheLivesOverVideoGivesAHeartAndARestartOnlyWhenWa
         EXPECT_EQ(Count("black L1_3 level 0.5 1"), c.reloads);
         if (c.reloads) EXPECT_TRUE(runUntil([&] { return OpenWindows().empty(); }));
         else EXPECT_FALSE(OpenWindows().empty());
-        EXPECT_EQ(log.errorCount(), 0);
+        EXPECT_THAT(FlowErrors(log), testing::IsEmpty());
     }
 }
 
