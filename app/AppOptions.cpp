@@ -19,8 +19,10 @@ std::string usage() {
            "  --screenshot FILE           write a PNG of the last frame when the run ends\n"
            "  --screenshot-at FRAME:FILE  write a PNG of frame FRAME (repeatable)\n"
            "  --play-level C-L            after start-up, play chapter C level L as the level grid starts it;\n"
-           "                              exit 0 on a win, 1 on a fail, 2 on a time-out (--frames, default 2 minutes)\n"
-           "  --solution                  with --play-level: replay the level's solution file\n"
+           "                              exit 0 on a win, 1 on a fail (or when the hero gets stuck),\n"
+           "                              2 on a time-out (--frames, default 2 minutes)\n"
+           "  --solution                  with --play-level: replay the level's solution file (taps and drags,\n"
+           "                              assets/solutions/<scene>.json)\n"
            "  --remote-config-delay S     the remote configuration answers after S seconds\n"
            "  --remote-config-fail        the remote configuration fetch fails\n";
 }

@@ -132,12 +132,12 @@ int main(int argc, char** argv) {
                 return true;
             }
             if (opt.solution) {
-                std::vector<LevelRun::Tap> taps;
-                if (!LevelRun::LoadSolution(LevelRun::SolutionPath(run->sceneName()), taps)) {
+                LevelRun::Solution solution;
+                if (!LevelRun::LoadSolution(LevelRun::SolutionPath(run->sceneName()), solution)) {
                     result = 1;
                     return true;
                 }
-                run->SetSolution(std::move(taps));
+                run->SetSolution(std::move(solution));
             }
             return false;
         }

@@ -70,6 +70,7 @@ struct Scene {
         Log::SetQuiet(true);
         render = &engine.system<RenderSystem>();
         render->StartHeadless();
+        render->SetDrawEveryFrame(true);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->setTag("MainCamera");
         camera = cam->AddComponent<Camera>();

@@ -1,4 +1,5 @@
-// One software-rendered 720x1280 frame of 500 rotated, tinted sprites.
+// One software-rendered 720x1280 frame of 500 sprites (a disc and a rounded box), turned or not,
+// tinted (a random alpha) or not.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -15,7 +16,9 @@ namespace {
 void BM_FrameOf500Sprites(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     engine::Engine e;
-    e.system<engine::RenderSystem>().StartHeadless(720, 1280);
+    auto& render = e.system<engine::RenderSystem>();
+    render.StartHeadless(720, 1280);
+    render.SetDrawEveryFrame(true);
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 0, -10});
@@ -32,13 +35,17 @@ void BM_FrameOf500Sprites(benchmark::State& state) {
         if (state.range(0)) g->transform()->setEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
         auto* r = g->AddComponent<engine::SpriteRenderer>();
         r->sprite = i % 2 ? disc : box;
-        r->color = {1, 1, 1, engine::Random::Range(0.5f, 1.0f)};
+        float alpha = engine::Random::Range(0.5f, 1.0f);
+        if (state.range(1)) r->color = {1, 1, 1, alpha};
         r->sortingOrder = i % 7;
     }
     e.run(1);
     for (auto _ : state) e.Frame(1.0f / 60.0f);
 }
-BENCHMARK(BM_FrameOf500Sprites)->Arg(0)->Arg(1)->ArgName("turned")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOf500Sprites)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"turned", "tinted"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -94,12 +94,12 @@ void SkeletonAnimation::submit(RenderContext& ctx) {
     mesh.textures.assign(mesh.used, nullptr);
     for (size_t i = 0; i < mesh.used; ++i)
         if (mesh.batches[i].sprite) mesh.textures[i] = ctx.system.texture(*mesh.batches[i].sprite);
-    ctx.system.queue().submit(drawKey(), [mesh = mesh_](SDL_Renderer* r) {
+    ctx.system.queue().submit(drawKey(), [mesh = mesh_, sys = &ctx.system](SDL_Renderer* r) {
         for (size_t i = 0; i < mesh->used; ++i) {
             const SkeletonMeshBatch& b = mesh->batches[i];
             if (b.sprite && !mesh->textures[i]) continue;  // a sprite that could not be uploaded
-            SDL_RenderGeometry(r, mesh->textures[i], b.vertices.data(), int(b.vertices.size()), b.indices.data(),
-                               int(b.indices.size()));
+            sys->DrawGeometry(r, mesh->textures[i], b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                              int(b.indices.size()));
         }
     });
 }

@@ -38,8 +38,10 @@ public:
         return w;
     }
 
-    GameObject* build(const Json& obj, GameObject* parent) {
+    /// Builds one tree in a fresh scope; `externals` are the objects its {"ext": n} references name.
+    GameObject* build(const Json& obj, GameObject* parent, std::vector<Ref<GameObject>> externals = {}) {
         scope_ = std::make_shared<Scope>();
+        scope_->externals = std::move(externals);
         GameObject* root = buildObject(obj, parent);
         if (!parent) scope_->roots.push_back(root);
         return root;
@@ -54,7 +56,6 @@ public:
         for (auto& o : doc["objects"]) scope_->roots.push_back(buildObject(o, nullptr));
     }
 
-    void useExternals(std::vector<Ref<GameObject>> ext) { scope_->externals = std::move(ext); }
     void setScope(std::shared_ptr<Scope> s) { scope_ = std::move(s); }
     std::shared_ptr<Scope> scope() const { return scope_; }
 
@@ -506,8 +507,7 @@ GameObject* SceneLoader::clone(const GameObject& src, Scene& scene, Transform* p
     GameObject* p = parent ? parent->gameObject() : nullptr;
     return guardedBuild(scene, p, [&] {
         Builder b(scene, "copy of " + src.name());
-        b.useExternals(std::move(externals));
-        GameObject* root = b.build(data, p);
+        GameObject* root = b.build(data, p, std::move(externals));
         b.resolve();
         return root;
     });

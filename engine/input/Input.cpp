@@ -114,7 +114,7 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
             if (!e.is_object()) dataError("expected an object");
             Pending p;
             int64_t frame = -1;
-            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false;
+            bool hasTouch = false, hasKey = false, hasX = false, hasY = false, hasAction = false, hasApp = false;
             for (auto it = e.begin(); it != e.end(); ++it) {
                 const std::string& k = it.key();
                 const Json& v = it.value();
@@ -141,6 +141,12 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                     if (!v.is_string() || !keyFromName(v.get<std::string>(), p.key))
                         dataError("\"key\" is \"Escape\", \"Back\", \"M\", \"Space\" or \"Return\"");
                     hasKey = true;
+                } else if (k == "app") {
+                    std::string a = v.is_string() ? v.get<std::string>() : "";
+                    if (a != "pause" && a != "resume" && a != "focus" && a != "blur")
+                        dataError("\"app\" is \"pause\", \"resume\", \"focus\" or \"blur\"");
+                    p.app = a;
+                    hasApp = true;
                 } else if (k == "action") {
                     std::string a = v.is_string() ? v.get<std::string>() : "";
                     if (a != "down" && a != "up") dataError("\"action\" is \"down\" or \"up\"");
@@ -151,8 +157,11 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                 }
             }
             if (frame < 0) dataError("\"frame\" is missing");
-            if (hasTouch == hasKey) dataError("an event has either \"touch\" or \"key\"");
-            if (hasTouch) {
+            if (int(hasTouch) + int(hasKey) + int(hasApp) != 1) dataError("an event has one of \"touch\", \"key\" or \"app\"");
+            if (hasApp) {
+                if (hasAction || hasX || hasY) dataError("an \"app\" event has no other members");
+                p.kind = Pending::App;
+            } else if (hasTouch) {
                 if (p.action != TouchAction::Cancel && !(hasX && hasY)) dataError("a touch needs \"x\" and \"y\"");
                 if (hasAction) dataError("\"action\" belongs to key events");
                 p.kind = Pending::Touch;
@@ -217,6 +226,13 @@ Vec2 InputSystem::windowToScreen(float x, float y) const {
 }
 
 void InputSystem::apply(const Pending& e, std::vector<Pending>& deferred) {
+    if (e.kind == Pending::App) {
+        Engine& engine = Engine::current();
+        if (e.app == "pause") engine.SetApplicationPaused(true);
+        else if (e.app == "resume") engine.SetApplicationPaused(false);
+        else engine.SetApplicationFocus(e.app == "focus");
+        return;
+    }
     if (e.kind == Pending::Key) {
         // Escape and the back key are one key that reads under both names.
         std::vector<KeyCode> keys{e.key};

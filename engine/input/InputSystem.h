@@ -28,6 +28,8 @@
 //           x, y: pixels of the 720x1280 reference screen, origin bottom left, y up, scaled to the
 //           actual screen (required except for "cancel").
 //   key:    "Escape" | "Back" | "M" | "Space" | "Return";  action: "down" | "up".
+//   app:    "pause" | "resume" (the application goes to the background and back) |
+//           "focus" | "blur" (the window gains or loses focus), e.g. {"frame": 90, "app": "pause"}.
 // Events of one frame apply in file order. A malformed entry is logged with its index and skipped.
 #include <cstdint>
 #include <map>
@@ -77,13 +79,14 @@ public:
 
 private:
     struct Pending {
-        enum Kind { Touch, Key } kind = Touch;
+        enum Kind { Touch, Key, App } kind = Touch;
         TouchAction action = TouchAction::Down;
         int finger = 0;
         Vec2 position;
         bool scaleFromReference = false;
         KeyCode key = KeyCode::None;
         bool down = false;
+        std::string app;  // "pause" | "resume" | "focus" | "blur"
     };
     void apply(const Pending& e, std::vector<Pending>& deferred);
     void handleSdl(const SDL_Event& e, std::vector<Pending>& out);

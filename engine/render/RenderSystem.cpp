@@ -130,6 +130,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
         Log::Error("No frame to save as \"{0}\": the renderer has not started", path);
         return false;
     }
+    drawPending();
     SDL_RenderFlush(renderer_);
     if (IMG_SavePNG(frame_, path.c_str()) != 0) {
         Log::Error("Cannot write the screenshot \"{0}\": {1}", path, IMG_GetError());
@@ -147,8 +148,9 @@ void RenderSystem::ScheduleScreenshot(int64_t frame, const std::string& path) {
     scheduled_.emplace(frame, path);
 }
 
-Color RenderSystem::ReadPixel(int x, int yFromBottom) const {
+Color RenderSystem::ReadPixel(int x, int yFromBottom) {
     if (!frame_ || x < 0 || yFromBottom < 0 || x >= width_ || yFromBottom >= height_) return Color::clear();
+    drawPending();
     SDL_RenderFlush(renderer_);
     int y = height_ - 1 - yFromBottom;
     Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame_->pixels) + size_t(y) * size_t(frame_->pitch))[x];
@@ -167,8 +169,99 @@ SDL_Texture* RenderSystem::texture(const Sprite& sprite) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[sprite.id()] = {sprite.weak_from_this(), t};
+    TextureEntry& e = textures_[sprite.id()];
+    e = {sprite.weak_from_this(), t, raster::Image::FromSurface(sprite.surface())};
+    if (!e.image.empty()) images_[t] = &e.image;
     return t;
+}
+
+const raster::Image* RenderSystem::image(SDL_Texture* texture) const {
+    auto it = images_.find(texture);
+    return it == images_.end() ? nullptr : it->second;
+}
+
+bool RenderSystem::frameTarget(SDL_Renderer* r, raster::Target& out) {
+    if (!r || r != renderer_ || !frame_ || SDL_GetRenderTarget(r)) return false;
+    // Draws SDL still holds must land first.
+    SDL_RenderFlush(r);
+    out.pixels = static_cast<uint32_t*>(frame_->pixels);
+    out.pitch = frame_->pitch / 4;
+    out.originX = out.originY = 0;
+    out.x0 = out.y0 = 0;
+    out.x1 = width_;
+    out.y1 = height_;
+    return true;
+}
+
+RenderSystem* RenderSystem::drawingOn(SDL_Renderer* r) {
+    if (!r || !Engine::exists()) return nullptr;
+    RenderSystem* rs = Engine::current().findSystem<RenderSystem>();
+    return rs && rs->renderer_ == r ? rs : nullptr;
+}
+
+namespace {
+raster::Tint toTint(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+void RenderSystem::drawGeometry(const raster::Target& target, const raster::Image* image, const SDL_Vertex* v,
+                                int vertexCount, const int* idx, int indexCount) {
+    auto valid = [&](int i) { return idx[i] >= 0 && idx[i] < vertexCount; };
+    auto pos = [&](int i) { return Vec2{v[idx[i]].position.x, v[idx[i]].position.y}; };
+    auto uv = [&](int i) { return Vec2{v[idx[i]].tex_coord.x, v[idx[i]].tex_coord.y}; };
+    int i = 0;
+    while (i + 3 <= indexCount) {
+        const bool quad = i + 6 <= indexCount && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2];
+        if (quad) {
+            const int order[4] = {i, i + 1, i + 2, i + 5};
+            if (valid(i) && valid(i + 1) && valid(i + 2) && valid(i + 5)) {
+                const Vec2 p[4] = {pos(order[0]), pos(order[1]), pos(order[2]), pos(order[3])};
+                const Vec2 t[4] = {uv(order[0]), uv(order[1]), uv(order[2]), uv(order[3])};
+                raster::DrawQuad(target, image, p, t, toTint(v[idx[i]].color));
+            }
+            i += 6;
+            continue;
+        }
+        if (valid(i) && valid(i + 1) && valid(i + 2)) {
+            const Vec2 p[3] = {pos(i), pos(i + 1), pos(i + 2)};
+            const Vec2 t[3] = {uv(i), uv(i + 1), uv(i + 2)};
+            raster::DrawTriangle(target, image, p, t, toTint(v[idx[i]].color));
+        }
+        i += 3;
+    }
+}
+
+void RenderSystem::DrawGeometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, const SDL_Rect* clip) {
+    raster::Target target;
+    const raster::Image* img = texture ? image(texture) : nullptr;
+    if ((!texture || img) && frameTarget(r, target)) {
+        if (clip) target = target.clipped(clip->x, clip->y, clip->x + clip->w, clip->y + clip->h);
+        drawGeometry(target, img, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    SDL_RenderSetClipRect(r, clip);
+    SDL_RenderGeometry(r, texture, vertices, vertexCount, indices, indexCount);
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void RenderSystem::DrawGeometry(SDL_Renderer* r, const std::shared_ptr<SDL_Surface>& surface, const SDL_Vertex* vertices,
+                                int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip) {
+    if (!surface) return;
+    raster::Target target;
+    if (frameTarget(r, target)) {
+        SurfaceEntry& e = surfaceImages_[surface.get()];
+        if (e.surface.lock() != surface) e = {surface, raster::Image::FromSurface(surface.get())};
+        if (clip) target = target.clipped(clip->x, clip->y, clip->x + clip->w, clip->y + clip->h);
+        drawGeometry(target, &e.image, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface.get());
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r, clip);
+    SDL_RenderGeometry(r, t, vertices, vertexCount, indices, indexCount);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_DestroyTexture(t);
 }
 
 Vec2 RenderSystem::WindowToScreen(Vec2 p) const {
@@ -190,6 +283,16 @@ Vec2 RenderSystem::WorldToTarget(const Camera& camera, Vec3 world) const {
 
 void RenderSystem::DrawTexturedQuad(SDL_Renderer* r, SDL_Texture* texture, const Quad& q, Color color, Rect uv) {
     SDL_Color c = toSdl(color);
+    if (RenderSystem* rs = drawingOn(r)) {
+        const raster::Image* img = texture ? rs->image(texture) : nullptr;
+        raster::Target target;
+        if ((!texture || img) && rs->frameTarget(r, target)) {
+            float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
+            const Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+            raster::DrawQuad(target, img, q.data(), uvs, toTint(c));
+            return;
+        }
+    }
     // An unturned quad over the whole image is a scaled copy, which the software renderer blits
     // many times faster than it fills triangles.
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -219,6 +322,12 @@ void RenderSystem::DrawTexturedQuad(SDL_Renderer* r, SDL_Texture* texture, const
 
 void RenderSystem::DrawSolidQuad(SDL_Renderer* r, const Quad& q, Color color) {
     SDL_Color c = toSdl(color);
+    raster::Target target;
+    if (RenderSystem* rs = drawingOn(r); rs && rs->frameTarget(r, target)) {
+        const Vec2 uvs[4] = {};
+        raster::DrawQuad(target, nullptr, q.data(), uvs, toTint(c));
+        return;
+    }
     SDL_Vertex v[4] = {{{q[0].x, q[0].y}, c, {0, 0}}, {{q[1].x, q[1].y}, c, {0, 0}},
                        {{q[2].x, q[2].y}, c, {0, 0}}, {{q[3].x, q[3].y}, c, {0, 0}}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -238,7 +347,7 @@ bool RenderSystem::ensureScratch() {
 
 void RenderSystem::DrawMasked(SDL_Renderer* r, SDL_Texture* texture, const Quad& q, Color color, Rect uv,
                               const std::vector<MaskShape>& masks, bool visibleInside) {
-    if (r != renderer_ || !ensureScratch()) return;
+    if (r != renderer_) return;
     float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
     for (const Vec2& p : q) {
         minX = std::min(minX, p.x);
@@ -259,23 +368,49 @@ void RenderSystem::DrawMasked(SDL_Renderer* r, SDL_Texture* texture, const Quad&
     for (const MaskShape& m : masks) cutoff = std::min(cutoff, m.alphaCutoff);
     const Uint8 cutoffByte = Uint8(std::lround(clamp01(cutoff) * 255.0f));
 
-    // The sprite alone, then the union of the masks, each over a clear box; both read back.
-    auto drawInto = [&](SDL_Texture* target, std::vector<uint32_t>& out, auto&& draw) {
-        SDL_SetRenderTarget(r, target);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-        SDL_RenderFillRect(r, &box);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        draw();
-        SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), box.w * 4);
-    };
-    drawInto(scratchImage_, imagePixels_, [&] { DrawTexturedQuad(r, texture, q, color, uv); });
-    drawInto(scratchMask_, maskPixels_, [&] {
+    // The sprite alone, then the union of the masks, each over a clear box.
+    bool ownPixels = !texture || image(texture);
+    for (const MaskShape& m : masks) ownPixels = ownPixels && (!m.texture || image(m.texture));
+    raster::Target frameTarget;
+    if (ownPixels && this->frameTarget(r, frameTarget)) {
+        auto boxOver = [&](std::vector<uint32_t>& pixels) {
+            raster::Target t;
+            t.pixels = pixels.data();
+            t.pitch = box.w;
+            t.originX = t.x0 = box.x;
+            t.originY = t.y0 = box.y;
+            t.x1 = box.x + box.w;
+            t.y1 = box.y + box.h;
+            return t;
+        };
+        auto quadUv = [](Rect u) {
+            return std::array<Vec2, 4>{Vec2{u.x, u.y + u.height}, Vec2{u.x + u.width, u.y + u.height},
+                                       Vec2{u.x + u.width, u.y}, Vec2{u.x, u.y}};
+        };
+        const auto uvs = quadUv(uv), whole = quadUv({0, 0, 1, 1});
+        raster::DrawQuad(boxOver(imagePixels_), texture ? image(texture) : nullptr, q.data(), uvs.data(), toTint(toSdl(color)));
+        const raster::Target maskTarget = boxOver(maskPixels_);
         for (const MaskShape& m : masks)
-            if (m.texture) DrawTexturedQuad(r, m.texture, m.corners, Color::white());
-    });
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderFlush(r);
+            if (m.texture) raster::DrawQuad(maskTarget, image(m.texture), m.corners.data(), whole.data(), {});
+    } else {
+        if (!ensureScratch()) return;
+        auto drawInto = [&](SDL_Texture* target, std::vector<uint32_t>& out, auto&& draw) {
+            SDL_SetRenderTarget(r, target);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+            SDL_RenderFillRect(r, &box);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            draw();
+            SDL_RenderReadPixels(r, &box, SDL_PIXELFORMAT_ARGB8888, out.data(), box.w * 4);
+        };
+        drawInto(scratchImage_, imagePixels_, [&] { DrawTexturedQuad(r, texture, q, color, uv); });
+        drawInto(scratchMask_, maskPixels_, [&] {
+            for (const MaskShape& m : masks)
+                if (m.texture) DrawTexturedQuad(r, m.texture, m.corners, Color::white());
+        });
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderFlush(r);
+    }
 
     // The scratch image holds colours already multiplied by their alpha (drawn over clear).
     auto* base = static_cast<Uint8*>(frame_->pixels);
@@ -300,17 +435,15 @@ void RenderSystem::DrawMasked(SDL_Renderer* r, SDL_Texture* texture, const Quad&
 }
 
 void RenderSystem::onRender() {
+    // A queued frame nobody read is replaced by this one.
+    pending_.clear();
+    hasPending_ = false;
     if (!renderer_ && !StartHeadless()) {
         queue_.clear();
         return;
     }
     Camera* cam = Camera::main();
     Color bg = cam ? cam->backgroundColor : Color::black();
-    SDL_Color c = toSdl(bg);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     if (cam) {
         RenderContext ctx{*this, *cam, {}};
@@ -336,16 +469,31 @@ void RenderSystem::onRender() {
             }
         }
     }
-    queue_.flush(renderer_);
-    SDL_RenderFlush(renderer_);
+    std::swap(pending_, queue_);
+    pendingBackground_ = bg;
+    hasPending_ = true;
 
     const int64_t frame = Time::frameCount();
+    const bool shotDue = !scheduled_.empty() && scheduled_.begin()->first <= frame;
+    if (window_ || drawEveryFrame_ || shotDue) drawPending();
     for (auto it = scheduled_.begin(); it != scheduled_.end() && it->first <= frame;) {
         if (it->first == frame) SaveScreenshot(it->second);
         else Log::Error("Screenshot \"{0}\" for frame {1} was not taken: the run started after it", it->second, it->first);
         it = scheduled_.erase(it);
     }
     if (window_) present();
+}
+
+void RenderSystem::drawPending() {
+    if (!hasPending_ || !renderer_) return;
+    hasPending_ = false;
+    SDL_Color c = toSdl(pendingBackground_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pending_.flush(renderer_);
+    SDL_RenderFlush(renderer_);
 }
 
 void RenderSystem::present() {
@@ -361,8 +509,12 @@ void RenderSystem::present() {
 
 void RenderSystem::onEndFrame() {
     if (Time::frameCount() % kTexturePruneFrames != 0) return;
+    std::erase_if(surfaceImages_, [](const auto& e) { return e.second.surface.expired(); });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.sprite.expired()) {
+            // The queued frame may still draw this texture.
+            drawPending();
+            images_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

@@ -11,6 +11,10 @@
 // (sprites, lines, particles) of the main camera's scene to submit, sorts and runs the queue, takes
 // the screenshots due this frame and presents.
 //
+// Without a window nobody sees a frame unless its pixels are read, so a headless frame is only
+// queued: it is drawn when a screenshot is due, or when SaveScreenshot or ReadPixel asks for it
+// before the next frame replaces it. SetDrawEveryFrame(true) draws each one at once (benchmarks).
+//
 //   auto& render = engine::Engine::current().system<engine::RenderSystem>();
 //   render.StartHeadless();                      // or: if (!render.OpenWindow("Pellix")) ...
 //   render.ScheduleScreenshot(120, "frame120.png");
@@ -26,11 +30,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/Raster.h"
 #include "engine/render/RenderQueue.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
@@ -72,7 +79,10 @@ public:
     /// Writes frame number `frame` (Time::frameCount) as a PNG right after it is drawn.
     void ScheduleScreenshot(int64_t frame, const std::string& path);
     /// A pixel of the last drawn frame, x from the left and y from the bottom; clear outside it.
-    Color ReadPixel(int x, int yFromBottom) const;
+    Color ReadPixel(int x, int yFromBottom);
+    /// Headless: draw every frame when it ends instead of when its pixels are read.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
 
     /// The sprite's texture on renderer(), made on first use and kept while the sprite lives.
     SDL_Texture* texture(const Sprite& sprite);
@@ -87,6 +97,20 @@ public:
                                  Rect uv = {0, 0, 1, 1});
     /// Draws a solid quad.
     static void DrawSolidQuad(SDL_Renderer* r, const Quad& corners, Color color);
+    /// Draws triangles as SDL_RenderGeometry takes them (target pixels, y down), inside `clip` when
+    /// given. Two triangles indexed a b c, a c d are one quad, drawn whole. `texture` is one of
+    /// texture()'s or null for plain colour.
+    void DrawGeometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount, const SDL_Rect* clip = nullptr);
+    /// The same over a surface's pixels (text), kept premultiplied while the surface lives.
+    void DrawGeometry(SDL_Renderer* r, const std::shared_ptr<SDL_Surface>& surface, const SDL_Vertex* vertices,
+                      int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip = nullptr);
+
+    /// The premultiplied pixels behind one of texture()'s textures; null for any other texture.
+    const raster::Image* image(SDL_Texture* texture) const;
+    /// The frame's pixels to draw into directly, after whatever SDL has queued on `r`; false when
+    /// `r` is not the frame's renderer or draws into another target.
+    bool frameTarget(SDL_Renderer* r, raster::Target& out);
 
     /// A shape that masks renderers, in target pixels: its sprite over a quad, visible where the
     /// sprite's alpha is above `alphaCutoff`.
@@ -111,6 +135,8 @@ private:
     bool createFrame(int width, int height);
     void present();
     bool ensureScratch();
+    /// Draws the queued headless frame, if one waits.
+    void drawPending();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* windowRenderer_ = nullptr;
@@ -122,12 +148,28 @@ private:
     bool ownsVideo_ = false;
     int width_ = 0, height_ = 0;
     RenderQueue queue_;
+    // A headless frame that has been queued but not drawn, and its background.
+    RenderQueue pending_;
+    bool hasPending_ = false;
+    Color pendingBackground_ = Color::black();
+    bool drawEveryFrame_ = false;
     std::multimap<int64_t, std::string> scheduled_;
     struct TextureEntry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
+        raster::Image image;
     };
     std::map<uint64_t, TextureEntry> textures_;
+    std::map<const SDL_Texture*, const raster::Image*> images_;
+    struct SurfaceEntry {
+        std::weak_ptr<SDL_Surface> surface;
+        raster::Image image;
+    };
+    std::map<const SDL_Surface*, SurfaceEntry> surfaceImages_;
+
+    void drawGeometry(const raster::Target& target, const raster::Image* image, const SDL_Vertex* vertices,
+                      int vertexCount, const int* indices, int indexCount);
+    static RenderSystem* drawingOn(SDL_Renderer* r);
     std::vector<uint32_t> imagePixels_, maskPixels_;
 };
 

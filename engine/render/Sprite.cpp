@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -17,10 +18,41 @@ namespace {
 
 std::atomic<uint64_t> g_nextSpriteId{1};
 
-// Sprites in use by file, so that every field naming a path shares one image.
-std::map<std::string, std::weak_ptr<Sprite>>& cache() {
-    static std::map<std::string, std::weak_ptr<Sprite>> c;
+// Sprites by file, so that every field naming a path shares one image. Sprites nobody holds are
+// kept too, up to kKeptBytes of pixels, the least recently asked for going first: the next scene,
+// or the same level restarted, mostly names the same ones, and drawing a shape again costs more
+// than loading the scene that names it.
+struct CacheEntry {
+    std::shared_ptr<Sprite> sprite;
+    uint64_t lastUse = 0;
+};
+constexpr size_t kKeptBytes = size_t(16) << 20;
+uint64_t g_useClock = 0;
+
+std::map<std::string, CacheEntry>& cache() {
+    static std::map<std::string, CacheEntry> c;
     return c;
+}
+
+size_t pixelBytes(const Sprite& s) { return size_t(s.width()) * size_t(s.height()) * 4; }
+bool unused(const CacheEntry& e) { return e.sprite.use_count() == 1; }
+
+void trimCache(size_t keep) {
+    auto& c = cache();
+    size_t kept = 0;
+    std::vector<std::map<std::string, CacheEntry>::iterator> idle;
+    for (auto it = c.begin(); it != c.end(); ++it)
+        if (unused(it->second)) {
+            kept += pixelBytes(*it->second.sprite);
+            idle.push_back(it);
+        }
+    if (kept <= keep) return;
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : idle) {
+        if (kept <= keep) break;
+        kept -= pixelBytes(*it->second.sprite);
+        c.erase(it);
+    }
 }
 
 struct Gradient {
@@ -72,48 +104,88 @@ float polygonDistance(Vec2 p, const std::vector<Vec2>& pts) {
     return inside ? -best : best;
 }
 
+enum class Shape { Circle, Rectangle, RoundedRectangle, Polygon };
+
+Shape shapeOf(const std::string& name) {
+    if (name == "circle") return Shape::Circle;
+    if (name == "rectangle") return Shape::Rectangle;
+    if (name == "roundedRectangle") return Shape::RoundedRectangle;
+    return Shape::Polygon;
+}
+
 // Signed distance in pixels from the sample point to the shape's edge, negative inside.
-float shapeDistance(const ShapeDef& d, Vec2 p) {
+float shapeDistance(const ShapeDef& d, Shape shape, Vec2 p) {
     Vec2 c{d.width / 2, d.height / 2};
-    if (d.shape == "circle") {
+    switch (shape) {
+    case Shape::Circle: {
         Vec2 r{d.width / 2, d.height / 2};
         float minR = std::min(r.x, r.y);
         if (minR <= 0) return 1e30f;
         Vec2 q{(p.x - c.x) / r.x, (p.y - c.y) / r.y};
         return (q.length() - 1) * minR;
     }
-    if (d.shape == "rectangle") return boxDistance(p - c, c, 0);
-    if (d.shape == "roundedRectangle")
-        return boxDistance(p - c, c, std::clamp(d.cornerRadius, 0.0f, std::min(c.x, c.y)));
+    case Shape::Rectangle: return boxDistance(p - c, c, 0);
+    case Shape::RoundedRectangle: return boxDistance(p - c, c, std::clamp(d.cornerRadius, 0.0f, std::min(c.x, c.y)));
+    case Shape::Polygon: break;
+    }
     return polygonDistance(p, d.points);
 }
 
-Uint32 packColor(const SDL_PixelFormat* fmt, Color c) {
-    auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); };
-    return SDL_MapRGBA(fmt, b(c.r), b(c.g), b(c.b), b(c.a));
+uint32_t pack(Color c) {
+    auto b = [](float v) { return uint32_t(std::lround(clamp01(v) * 255.0f)); };
+    return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
 SDL_Surface* rasterise(const ShapeDef& d) {
     int w = std::max(1, int(std::ceil(d.width))), h = std::max(1, int(std::ceil(d.height)));
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
+    const Shape shape = shapeOf(d.shape);
     Vec2 dir{std::cos(d.gradient.angle * kDeg2Rad), std::sin(d.gradient.angle * kDeg2Rad)};
     float extent = std::fabs(d.width * dir.x) + std::fabs(d.height * dir.y);
     Vec2 centre{d.width / 2, d.height / 2};
+    auto along = [&](Vec2 p) { return extent > 0 ? clamp01(0.5f + Vec2::dot(p - centre, dir) / extent) : 0.5f; };
+
+    // Far enough inside that neither the edge's smoothing nor the outline reaches: the fill alone,
+    // from a table over the gradient.
+    const float margin = std::max(0.0f, d.outlineWidth) + 1.5f;
+    constexpr int kSteps = 1024;
+    std::vector<uint32_t> ramp(d.hasGradient ? kSteps + 1 : 1);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = pack(d.hasGradient ? Color::lerp(d.gradient.from, d.gradient.to, float(i) / kSteps) : d.fill);
+    const float corner = shape == Shape::RoundedRectangle ? std::clamp(d.cornerRadius, 0.0f, std::min(centre.x, centre.y)) : 0;
+    const float minR = std::min(centre.x, centre.y);
+    const float innerR = minR > 0 ? std::max(0.0f, 1 - margin / minR) : 0;
+    auto deepInside = [&](Vec2 p) {
+        switch (shape) {
+        case Shape::Rectangle:
+        case Shape::RoundedRectangle:
+            return std::fabs(p.x - centre.x) <= centre.x - corner - margin && std::fabs(p.y - centre.y) <= centre.y - corner - margin;
+        case Shape::Circle: {
+            float qx = (p.x - centre.x) / centre.x, qy = (p.y - centre.y) / centre.y;
+            return qx * qx + qy * qy <= innerR * innerR;
+        }
+        case Shape::Polygon: break;
+        }
+        return false;
+    };
+
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
         for (int x = 0; x < w; ++x) {
             Vec2 p{float(x) + 0.5f, float(h - 1 - y) + 0.5f};
-            float dist = shapeDistance(d, p);
+            if (deepInside(p)) {
+                row[x] = d.hasGradient ? ramp[size_t(std::lround(along(p) * kSteps))] : ramp[0];
+                continue;
+            }
+            float dist = shapeDistance(d, shape, p);
             float coverage = clamp01(0.5f - dist);
             Color fill = d.fill;
-            if (d.hasGradient)
-                fill = Color::lerp(d.gradient.from, d.gradient.to,
-                                   extent > 0 ? clamp01(0.5f + Vec2::dot(p - centre, dir) / extent) : 0.5f);
+            if (d.hasGradient) fill = Color::lerp(d.gradient.from, d.gradient.to, along(p));
             Color c = fill;
             if (d.outlineWidth > 0) c = Color::lerp(d.outline, fill, clamp01(0.5f - (dist + d.outlineWidth)));
             c.a *= coverage;
-            row[x] = packColor(s->format, c);
+            row[x] = pack(c);
         }
     }
     return s;
@@ -273,8 +345,10 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     bool isJson = fs::exists(file, ec) && !hasSuffix(path, ".png");
     if (!isJson) file = dir + "/" + stem + ".png";
     auto& c = cache();
-    if (auto it = c.find(file); it != c.end())
-        if (auto sp = it->second.lock()) return sp;
+    if (auto it = c.find(file); it != c.end()) {
+        it->second.lastUse = ++g_useClock;
+        return it->second.sprite;
+    }
     if (!fs::exists(file, ec)) {
         Log::Error("Sprite \"{0}\" not found under {1}", path, dir);
         return nullptr;
@@ -299,10 +373,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     }
     if (!sp) return nullptr;
     sp->path_ = path;
-    for (auto it = c.begin(); it != c.end();) it = it->second.expired() ? c.erase(it) : std::next(it);
-    c[file] = sp;
+    c[file] = {sp, ++g_useClock};
+    trimCache(kKeptBytes);
     return sp;
 }
+
+void Sprite::ReleaseUnused() { trimCache(0); }
 
 void Codec<std::shared_ptr<Sprite>>::read(const Json& j, std::shared_ptr<Sprite>& v, LoadContext&) {
     if (j.is_null()) {

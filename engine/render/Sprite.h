@@ -37,9 +37,12 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    /// The sprite at `path` under assets/sprites/, shared while anyone holds it; null (and an error
-    /// in the log) when it is missing or broken.
+    /// The sprite at `path` under assets/sprites/, shared by every caller; null (and an error in the
+    /// log) when it is missing or broken. Sprites nobody holds any more stay loaded, within a budget
+    /// of memory, for the next scene that names them.
     static std::shared_ptr<Sprite> Load(const std::string& path);
+    /// Drops the loaded sprites that nobody holds.
+    static void ReleaseUnused();
     /// A sprite from a definition in the .json form above; `imageDir` is where "image" files are
     /// looked up. Null (and an error in the log naming `name`) when the definition is malformed.
     static std::shared_ptr<Sprite> FromDefinition(const Json& definition, const std::string& name,

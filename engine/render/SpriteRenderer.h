@@ -24,6 +24,9 @@ public:
     /// Mirror the image inside its rectangle (the pivot does not move).
     bool flipX = false;
     bool flipY = false;
+    /// Shifts the image inside the sprite's quad, in fractions of its size (x right, y up); the
+    /// image wraps round, so a growing offset scrolls it without end.
+    Vec2 textureOffset;
     /// Drawn only inside, or only outside, the sprite masks whose range holds this renderer.
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 

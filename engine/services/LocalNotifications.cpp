@@ -1,9 +1,13 @@
 #include "engine/services/LocalNotifications.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/ServicePump.h"
 
 namespace engine {
@@ -50,6 +54,28 @@ const char* enumName(PermissionStatus s) {
 
 std::string LocalDateTime::text() const {
     return Format("{0:0000}-{1:00}-{2:00}T{3:00}:{4:00}:{5:00}", year, month, day, hour, minute, second);
+}
+
+double LocalDateTime::seconds() const {
+    using namespace std::chrono;
+    const sys_days d = std::chrono::year{year} / std::chrono::month{unsigned(month)} / std::chrono::day{unsigned(day)};
+    return double(d.time_since_epoch().count()) * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
+}
+
+LocalDateTime LocalDateTime::FromSeconds(double localSeconds) {
+    using namespace std::chrono;
+    const long long whole = static_cast<long long>(std::floor(localSeconds));
+    const long long days = whole >= 0 ? whole / 86400 : -((-whole + 86399) / 86400);
+    const long long rest = whole - days * 86400;
+    const year_month_day ymd{sys_days{std::chrono::days{days}}};
+    LocalDateTime t;
+    t.year = int(ymd.year());
+    t.month = int(unsigned(ymd.month()));
+    t.day = int(unsigned(ymd.day()));
+    t.hour = int(rest / 3600);
+    t.minute = int(rest % 3600 / 60);
+    t.second = int(rest % 60);
+    return t;
 }
 
 void LocalNotificationsStandIn::SetOpenedNotificationData(std::optional<std::string> intentData) {
@@ -116,7 +142,7 @@ void LocalNotificationsStandIn::CancelAllNotifications() {
 }
 
 std::optional<ScheduledNotification> LocalNotificationsStandIn::GetLastNotificationIntent() const {
-    if (!settings().openedData) return std::nullopt;
+    if (!settings().openedData) return openedWith_;
     ScheduledNotification s;
     s.notification.intentData = *settings().openedData;
     return s;
@@ -128,13 +154,34 @@ bool LocalNotificationsStandIn::SimulateDelivery(int id) {
     ServicePump::Get().afterFrames(0, [this, id] {
         auto it = std::find_if(scheduled_.begin(), scheduled_.end(), [id](const ScheduledNotification& s) { return s.id == id; });
         if (it == scheduled_.end()) return;  // cancelled meanwhile
-        ScheduledNotification s = *it;
-        scheduled_.erase(it);
-        displayed_.push_back(s);
-        journal_.record("received", notificationJson(s));
-        NotificationReceived(s);
+        deliver(it);
     });
     return true;
+}
+
+void LocalNotificationsStandIn::deliver(std::vector<ScheduledNotification>::iterator it) {
+    ScheduledNotification s = *it;
+    scheduled_.erase(it);
+    displayed_.push_back(s);
+    journal_.record("received", notificationJson(s));
+    if (Engine::current().applicationPaused()) {
+        openedWith_ = s;
+        journal_.record("openedWith", {{"id", s.id}, {"intentData", s.notification.intentData}});
+    }
+    NotificationReceived(s);
+}
+
+void LocalNotificationsStandIn::onAfterUpdate() {
+    if (scheduled_.empty()) return;
+    const double now = LocalClock::Now();
+    std::vector<int> due;
+    for (const ScheduledNotification& s : scheduled_)
+        if (s.notification.fireTime.seconds() <= now) due.push_back(s.id);
+    // A handler of the received event may schedule or cancel: look each one up again.
+    for (int id : due) {
+        auto it = std::find_if(scheduled_.begin(), scheduled_.end(), [id](const ScheduledNotification& s) { return s.id == id; });
+        if (it != scheduled_.end()) deliver(it);
+    }
 }
 
 NotificationPermissionRequest LocalNotificationsStandIn::RequestNotificationPermission() {

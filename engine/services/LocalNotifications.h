@@ -30,6 +30,10 @@ struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     /// "YYYY-MM-DDTHH:MM:SS".
     std::string text() const;
+    /// Local seconds since 1970-01-01 00:00 (the LocalClock's scale).
+    double seconds() const;
+    /// The date and time of `localSeconds`, rounded down to the second.
+    static LocalDateTime FromSeconds(double localSeconds);
     bool operator==(const LocalDateTime&) const = default;
 };
 
@@ -102,6 +106,10 @@ public:
     Event<const ScheduledNotification&> NotificationReceived;
     /// Test control: delivers scheduled notification `id` on the next frame; false when unknown.
     bool SimulateDelivery(int id);
+    /// Each frame: delivers every scheduled notification whose fire time has come on the
+    /// LocalClock. One delivered while the application is paused is what the player opens the
+    /// application with (GetLastNotificationIntent), unless a test set the opening data.
+    void onAfterUpdate() override;
 
     /// Asks the OS; the request reads RequestPending inside this call and for the pending frames.
     NotificationPermissionRequest RequestNotificationPermission();
@@ -114,7 +122,10 @@ private:
     std::vector<NotificationChannel> channels_;
     std::vector<ScheduledNotification> scheduled_;
     std::vector<ScheduledNotification> displayed_;
+    void deliver(std::vector<ScheduledNotification>::iterator it);
+
     PermissionStatus permission_ = PermissionStatus::NotRequested;
+    std::optional<ScheduledNotification> openedWith_;
     int nextId_ = 1;
     ServiceJournal journal_{"notifications"};
 };

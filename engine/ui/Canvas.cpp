@@ -337,6 +337,21 @@ void CanvasSystem::Draw(SDL_Renderer* renderer, const std::vector<UIDrawCommand>
     for (const UIDrawCommand& cmd : commands) {
         if (cmd.vertices.empty()) continue;
         if (cmd.clipped && (cmd.clip.w <= 0 || cmd.clip.h <= 0)) continue;
+        const SDL_Rect* clip = cmd.clipped ? &cmd.clip : nullptr;
+        const int vertexCount = int(cmd.vertices.size()), indexCount = int(cmd.indices.size());
+        if (render) {
+            if (cmd.surface) {
+                render->DrawGeometry(renderer, cmd.surface, cmd.vertices.data(), vertexCount, cmd.indices.data(), indexCount, clip);
+                continue;
+            }
+            SDL_Texture* tex = cmd.texture;
+            if (cmd.keepAlive && !tex) {
+                tex = render->texture(*std::static_pointer_cast<const Sprite>(cmd.keepAlive));
+                if (!tex) continue;
+            }
+            render->DrawGeometry(renderer, tex, cmd.vertices.data(), vertexCount, cmd.indices.data(), indexCount, clip);
+            continue;
+        }
         SDL_Texture* tex = cmd.texture;
         SDL_Texture* owned = nullptr;
         if (cmd.surface) {
@@ -344,12 +359,9 @@ void CanvasSystem::Draw(SDL_Renderer* renderer, const std::vector<UIDrawCommand>
             if (owned) SDL_SetTextureBlendMode(owned, SDL_BLENDMODE_BLEND);
             tex = owned;
             if (!tex) continue;
-        } else if (cmd.keepAlive && !tex && render) {
-            tex = render->texture(*std::static_pointer_cast<const Sprite>(cmd.keepAlive));
-            if (!tex) continue;
         }
-        SDL_RenderSetClipRect(renderer, cmd.clipped ? &cmd.clip : nullptr);
-        SDL_RenderGeometry(renderer, tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(), int(cmd.indices.size()));
+        SDL_RenderSetClipRect(renderer, clip);
+        SDL_RenderGeometry(renderer, tex, cmd.vertices.data(), vertexCount, cmd.indices.data(), indexCount);
         if (owned) SDL_DestroyTexture(owned);
     }
     SDL_RenderSetClipRect(renderer, nullptr);

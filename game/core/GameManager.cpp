@@ -30,6 +30,8 @@
 #include "game/menus/PellixHatsController.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/AnalyticsController.h"
+#include "game/services/analytics/SampledProviders.h"
+#include "game/services/analytics/ServiceProviders.h"
 #include "game/services/notifications/SLNController.h"
 
 using engine::Log;
@@ -114,7 +116,7 @@ engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete
     SetAdController(ads);
     ads->Init();
     SetAnalyticsController(std::make_shared<::AnalyticsController>());
-    SetPellixSuitsController(std::make_shared<::PellixHatsController>());
+    SetPellixSuitsController(std::make_shared<PellixScripts::PellixHatsController>());
     Log::Info("Объекты игры созданы и готовы к инициализации");
     if (onComplete) onComplete();
     StartGameSettingsUpdate();
@@ -175,8 +177,16 @@ void GameManager::OnGameSettingsUpdateCompleted(bool success) {
 
 void GameManager::InitRemoteServices(std::function<void()> onComplete) {
     Log::Info("Запускаем установку сервисов игры...");
-    // The providers are added here, in their fixed order, as each one lands.
     engine::Ref<GameManager> self(this);
+    if (analyticsController_) {
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::EngineAnalyticsProvider>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::AmplitudeProviderController>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::GoogleAnalyticsProviderController>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::GameAnalyticsProvider>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::FirebaseAnalyticsProvider>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::FacebookAnalyticsProvider>());
+        analyticsController_->AddProvider(std::make_shared<PellixScripts::TenjinProvider>());
+    }
     if (analyticsController_)
         analyticsController_->InitProviders(false, [self] {
             if (GameManager* gm = self.get()) gm->waitForAnalytics = false;

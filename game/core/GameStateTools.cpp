@@ -19,6 +19,8 @@
 #include "game/core/SettingsController.h"
 #include "game/core/TempVariables.h"
 #include "game/core/TimeService.h"
+#include "game/services/analytics/SampledProviders.h"
+#include "game/services/analytics/ServiceProviders.h"
 #include "game/core/Wallet.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/Win_SimpleMessage.h"
@@ -82,18 +84,12 @@ IAnalyticsController* Analytics() {
     return h ? h->AnalyticsController() : nullptr;
 }
 
-void MissingHook(const char* what) { Log::Error("GameStateTools: {0} is not connected", what); }
 
 void OpenPage(const std::string& url, const char* what) {
     if (!engine::LinkOpener::OpenURL(url)) Log::Error("GameStateTools: the {0} page \"{1}\" did not open", what, url);
 }
 
 }  // namespace
-
-GameStateHooks& GameStateTools::Hooks() {
-    static GameStateHooks hooks;
-    return hooks;
-}
 
 void GameStateTools::Start() { SetFirstRunDate(); }
 
@@ -265,10 +261,7 @@ void GameStateTools::ShowRewarded(AnalyticsPlace place, int chapter, int level, 
         if (state == AdState::completed) {
             if (IWallet* w = TheWallet()) w->SetValue("RewardedCounter", counter, false);
             tools->SetNewInterstitialAfterLevelTimer();
-            if (Hooks().updateAmplitudeUserProperties) Hooks().updateAmplitudeUserProperties();
-            else MissingHook("the product-analytics user properties");
-            if (Hooks().sendTenjinAdViewCounter) Hooks().sendTenjinAdViewCounter();
-            else MissingHook("the attribution ad-view counter");
+            tools->AfterRewardedCompleted();
         }
         const bool completed = state == AdState::completed;
         // One frame's worth of game time, counted on unscaled time, so that the caller's answer
@@ -380,6 +373,14 @@ void GameStateTools::ShowSimpleMessage(const std::string& message) {
 void GameStateTools::OpenPrivacyUrl() { OpenPage(privacyUrl, "privacy-policy"); }
 
 void GameStateTools::OpenTermsUrl() { OpenPage(termsUrl, "terms-of-use"); }
+
+void GameStateTools::AfterRewardedCompleted() {
+    IAnalyticsController* analytics = Analytics();
+    if (!analytics) return;
+    if (auto* amplitude = dynamic_cast<PellixScripts::AmplitudeProviderController*>(analytics->GetProviderOrNull(ProviderName::amplitude)))
+        amplitude->UpdateUserProperties();
+    if (auto* tenjin = dynamic_cast<PellixScripts::TenjinProvider*>(GetTenjinProvider())) tenjin->SendAdViewCounter();
+}
 
 IAnalyticsProvider* GameStateTools::GetTenjinProvider() {
     IAnalyticsController* analytics = Analytics();

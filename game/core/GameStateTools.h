@@ -19,15 +19,6 @@ struct Timer;
 class ILevelController;
 class IAnalyticsProvider;
 
-/// What the rules ask of services that are reached by hook: each one left empty is logged at
-/// error level when it is needed and answered with the safe default.
-struct GameStateHooks {
-    /// The product-analytics provider updates its user properties.
-    std::function<void()> updateAmplitudeUserProperties;
-    /// The attribution provider sends its ad-view counter.
-    std::function<void()> sendTenjinAdViewCounter;
-};
-
 class GameStateTools : public engine::Behaviour {
     ENGINE_COMPONENT(GameStateTools)
 public:
@@ -42,8 +33,6 @@ public:
     /// The maker's pages, opened in the system browser (only http, https, mailto and store links open).
     std::string privacyUrl = "https://pellix.game/privacy";
     std::string termsUrl = "https://pellix.game/terms";
-
-    static GameStateHooks& Hooks();
 
     /// Stores the first-run date on the very first start.
     void Start() override;
@@ -113,4 +102,7 @@ public:
     void SendTenjinUniqueEvent(const std::string& eventName);
     /// The analytics hub's attribution provider, or null; valid within the call.
     IAnalyticsProvider* GetTenjinProvider();
+    /// After a completed rewarded video: the product analytics' user properties and the
+    /// attribution's ten-ad event, each skipped when its provider is not there.
+    void AfterRewardedCompleted();
 };

@@ -24,32 +24,112 @@ std::string LevelRun::SolutionPath(const std::string& sceneName) {
     return engine::Engine::current().assetsDir() + "/solutions/" + sceneName + ".json";
 }
 
-bool LevelRun::LoadSolution(const std::string& path, std::vector<Tap>& out) {
+bool LevelRun::LoadSolution(const std::string& path, Solution& out) {
     engine::Json doc;
     std::string error;
     if (!engine::SceneLoader::readJsonFile(path, doc, error)) {
         Log::Error("Solution: {0}", error);
         return false;
     }
-    if (!doc.is_object() || !doc.contains("taps") || !doc["taps"].is_array()) {
-        Log::Error("Solution {0}: expected {\"taps\": [...]}", path);
+    return ParseSolution(doc, path, out);
+}
+
+bool LevelRun::LoadSolution(const std::string& path, std::vector<Tap>& out) {
+    Solution s;
+    if (!LoadSolution(path, s)) return false;
+    out = std::move(s.taps);
+    return true;
+}
+
+namespace {
+bool readPoint(const engine::Json& p, engine::Vec2& out) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+    out = {p[0].get<float>(), p[1].get<float>()};
+    return true;
+}
+double nonNegative(const engine::Json& o, const char* key, double fallback) {
+    if (!o.contains(key) || !o[key].is_number()) return fallback;
+    return std::max(0.0, o[key].get<double>());
+}
+}  // namespace
+
+bool LevelRun::ParseSolution(const engine::Json& doc, const std::string& name, Solution& out) {
+    const bool hasTaps = doc.is_object() && doc.contains("taps");
+    const bool hasDrags = doc.is_object() && doc.contains("drags");
+    if (!doc.is_object() || (!hasTaps && !hasDrags) || (hasTaps && !doc["taps"].is_array()) ||
+        (hasDrags && !doc["drags"].is_array())) {
+        Log::Error("Solution {0}: expected {\"taps\": [...]} and/or {\"drags\": [...]}", name);
         return false;
     }
-    out.clear();
-    for (size_t i = 0; i < doc["taps"].size(); ++i) {
-        const auto& t = doc["taps"][i];
-        if (!t.is_object() || !t.contains("time") || !t["time"].is_number() || !t.contains("world") || !t["world"].is_array() ||
-            t["world"].size() != 2 || !t["world"][0].is_number() || !t["world"][1].is_number()) {
-            Log::Error("Solution {0}: tap {1} needs \"time\" and \"world\": [x, y]", path, i);
+    Solution s;
+    if (hasTaps) {
+        const auto& taps = doc["taps"];
+        for (size_t i = 0; i < taps.size(); ++i) {
+            const auto& t = taps[i];
+            Tap tap;
+            if (!t.is_object() || !t.contains("time") || !t["time"].is_number() || !t.contains("world") ||
+                !readPoint(t["world"], tap.world)) {
+                Log::Error("Solution {0}: tap {1} needs \"time\" and \"world\": [x, y]", name, i);
+                return false;
+            }
+            tap.time = t["time"].get<double>();
+            tap.hold = nonNegative(t, "hold", tap.hold);
+            s.taps.push_back(tap);
+        }
+    }
+    if (hasDrags) {
+        const auto& drags = doc["drags"];
+        for (size_t i = 0; i < drags.size(); ++i) {
+            const auto& d = drags[i];
+            Drag drag;
+            bool ok = d.is_object() && d.contains("time") && d["time"].is_number() && d.contains("path") && d["path"].is_array() &&
+                      !d["path"].empty();
+            if (ok) {
+                for (const auto& p : d["path"]) {
+                    engine::Vec2 v;
+                    if (!readPoint(p, v)) {
+                        ok = false;
+                        break;
+                    }
+                    drag.path.push_back(v);
+                }
+            }
+            if (!ok) {
+                Log::Error("Solution {0}: drag {1} needs \"time\" and \"path\": [[x, y], ...]", name, i);
+                return false;
+            }
+            drag.time = d["time"].get<double>();
+            drag.duration = nonNegative(d, "duration", 0);
+            drag.hold = nonNegative(d, "hold", drag.hold);
+            s.drags.push_back(std::move(drag));
+        }
+    }
+    if (doc.contains("stars")) {
+        if (!doc["stars"].is_number_integer() || doc["stars"].get<int>() < 0 || doc["stars"].get<int>() > 3) {
+            Log::Error("Solution {0}: \"stars\" is a whole number from 0 to 3", name);
             return false;
         }
-        Tap tap;
-        tap.time = t["time"].get<double>();
-        tap.world = {t["world"][0].get<float>(), t["world"][1].get<float>()};
-        if (t.contains("hold") && t["hold"].is_number()) tap.hold = std::max(0.0, t["hold"].get<double>());
-        out.push_back(tap);
+        s.stars = doc["stars"].get<int>();
     }
+    out = std::move(s);
     return true;
+}
+
+engine::Vec2 LevelRun::DragPoint(const Drag& drag, double elapsed) {
+    if (drag.path.empty()) return {};
+    if (drag.path.size() == 1 || drag.duration <= 0 || elapsed >= drag.duration) return drag.path.back();
+    if (elapsed <= 0) return drag.path.front();
+    double total = 0;
+    for (size_t i = 1; i < drag.path.size(); ++i) total += double((drag.path[i] - drag.path[i - 1]).length());
+    if (total <= 0) return drag.path.back();
+    double along = total * elapsed / drag.duration;
+    for (size_t i = 1; i < drag.path.size(); ++i) {
+        const engine::Vec2 a = drag.path[i - 1], b = drag.path[i];
+        const double len = double((b - a).length());
+        if (along <= len && len > 0) return a + (b - a) * float(along / len);
+        along -= len;
+    }
+    return drag.path.back();
 }
 
 LevelRun::LevelRun(int chapter, int level) : level_(chapter, level) {}
@@ -85,7 +165,9 @@ void LevelRun::OnSceneActive() {
     inLevel_ = true;
     levelStart_ = engine::Time::time();
     nextTap_ = 0;
+    nextDrag_ = 0;
     releases_.clear();
+    activeDrags_.clear();
 }
 
 LevelRun::Outcome LevelRun::Poll() {
@@ -94,6 +176,14 @@ LevelRun::Outcome LevelRun::Poll() {
     if (!lc) return outcome_;
     if (!failToken_ && lc->levelActionsController()) {
         failToken_ = lc->levelActionsController()->onPellixFailEnd().add([this](PellixFailType) { failEnded_ = true; });
+        failStartToken_ = lc->levelActionsController()->onPellixFailStart().add([this](PellixFailType type) {
+            if (type == PellixFailType::pellixGotStuck) stuck_ = true;
+        });
+    }
+    if (stuck_) {
+        // Stuck never ends by itself: the run is lost as soon as it starts.
+        outcome_ = Outcome::Failed;
+        return outcome_;
     }
     if (lc->LevelCompleteFlag()) {
         outcome_ = Outcome::Won;
@@ -109,16 +199,39 @@ LevelRun::Outcome LevelRun::Poll() {
             ++it;
         }
     }
+    engine::Camera* cam = engine::Camera::main();
+    auto toScreen = [cam](engine::Vec2 world) { return cam->WorldToScreenPoint({world.x, world.y, 0}).xy(); };
     while (nextTap_ < taps_.size() && t >= taps_[nextTap_].time) {
         const Tap& tap = taps_[nextTap_++];
-        engine::Camera* cam = engine::Camera::main();
         if (!cam) {
             Log::Error("Level run: no camera to tap through");
             continue;
         }
-        engine::Vec3 screen = cam->WorldToScreenPoint({tap.world.x, tap.world.y, 0});
-        input.InjectTouch(engine::InputSystem::TouchAction::Down, kTapFinger, screen.xy());
-        releases_.emplace_back(t + std::max(tap.hold, 1e-3), screen.xy());
+        engine::Vec2 screen = toScreen(tap.world);
+        input.InjectTouch(engine::InputSystem::TouchAction::Down, kTapFinger, screen);
+        releases_.emplace_back(t + std::max(tap.hold, 1e-3), screen);
+    }
+    while (nextDrag_ < drags_.size() && t >= drags_[nextDrag_].time) {
+        if (!cam) {
+            Log::Error("Level run: no camera to drag through");
+            ++nextDrag_;
+            continue;
+        }
+        input.InjectTouch(engine::InputSystem::TouchAction::Down, kTapFinger, toScreen(drags_[nextDrag_].path.front()));
+        activeDrags_.push_back(nextDrag_++);
+        // The finger moves from the next frame on, so the press lands where the drag starts.
+        return outcome_;
+    }
+    for (auto it = activeDrags_.begin(); cam && it != activeDrags_.end();) {
+        const Drag& d = drags_[*it];
+        const double elapsed = t - d.time;
+        if (elapsed >= d.duration + std::max(d.hold, 1e-3)) {
+            input.InjectTouch(engine::InputSystem::TouchAction::Up, kTapFinger, toScreen(d.path.back()));
+            it = activeDrags_.erase(it);
+        } else {
+            input.InjectTouch(engine::InputSystem::TouchAction::Move, kTapFinger, toScreen(DragPoint(d, elapsed)));
+            ++it;
+        }
     }
     return outcome_;
 }

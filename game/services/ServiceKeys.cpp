@@ -20,6 +20,8 @@ constexpr Member kMembers[] = {
     {"secondAdNetworkId", &ServiceKeys::secondAdNetworkId},
     {"productAnalyticsKey", &ServiceKeys::productAnalyticsKey},
     {"attributionApiKey", &ServiceKeys::attributionApiKey},
+    {"gameAnalyticsGameKey", &ServiceKeys::gameAnalyticsGameKey},
+    {"gameAnalyticsSecretKey", &ServiceKeys::gameAnalyticsSecretKey},
 };
 
 }  // namespace

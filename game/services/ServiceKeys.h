@@ -16,6 +16,9 @@ struct ServiceKeys {
     std::string productAnalyticsKey;
     /// The attribution SDK's API key.
     std::string attributionApiKey;
+    /// The game-analytics SDK's game key and secret key.
+    std::string gameAnalyticsGameKey;
+    std::string gameAnalyticsSecretKey;
 
     /// The keys of the current engine's assets folder, read on first use and kept for the run. A
     /// missing or unreadable file or member is logged at error level and reads as empty.

@@ -148,6 +148,41 @@ TEST_F(Lifecycle, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopies) {
     EXPECT_EQ(copy->scene(), &e.activeScene());
 }
 
+TEST_F(Lifecycle, InstantiateKeepsReferencesToObjectsOutsideTheCopiedTree) {
+    // A spawner's hazard in the level that points at level objects, inside and outside itself.
+    coretest::TempAssets assets;
+    assets.scene("Level", R"({"objects": [
+        {"name": "Goal", "id": "goal"},
+        {"name": "Wall", "id": "wall"},
+        {"name": "Hazard", "id": "hazard", "active": false,
+         "components": [{"type": "Recorder", "label": "hazard", "other": {"ref": "goal"},
+                         "list": [{"ref": "wall"}, {"ref": "spike"}, {"ref": "goal"}]}],
+         "children": [{"name": "Spike", "id": "spike"}]}]})");
+    Engine e({assets.dir(), ""});
+    Scenes().LoadScene("Level");
+    e.run(1);
+    GameObject* hazard = e.activeScene().FindRoot("Hazard");
+    ASSERT_NE(hazard, nullptr);
+    LogCapture log;
+    GameObject* copy = Instantiate(hazard);
+    ASSERT_NE(copy, nullptr) << (log.errorCount() ? log.texts(LogLevel::Error).back() : "");
+    auto* r = copy->GetComponent<Recorder>();
+    EXPECT_EQ(r->other.get(), e.activeScene().FindRoot("Goal"));
+    ASSERT_EQ(r->list.size(), 3u);
+    EXPECT_EQ(r->list[0].get(), e.activeScene().FindRoot("Wall"));
+    EXPECT_EQ(r->list[1].get(), copy->transform()->Find("Spike")->gameObject()) << "an inner reference points at the copy";
+    EXPECT_EQ(r->list[2].get(), r->other.get()) << "one outside object listed once";
+
+    // An outside object destroyed before the copy is made reads as null in the copy.
+    Destroy(e.activeScene().FindRoot("Wall"));
+    e.run(1);
+    GameObject* second = Instantiate(hazard);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->GetComponent<Recorder>()->list[0]);
+    EXPECT_EQ(second->GetComponent<Recorder>()->other.get(), e.activeScene().FindRoot("Goal"));
+    EXPECT_EQ(log.errorCount(), 0);
+}
+
 TEST_F(Lifecycle, ApplicationPauseAndFocusReachActiveComponents) {
     struct PauseWatcher : Recorder {};
     Engine e;

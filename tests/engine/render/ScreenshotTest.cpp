@@ -1,4 +1,6 @@
 // Headless frames written as PNG and read back: where sprites land, what covers what, and masks.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -181,6 +183,81 @@ TEST_F(Screenshot, MasksShowSpritesOnlyInsideOrOnlyOutsideTheirShape) {
         EXPECT_EQ(img.rgb(px(1.3f), py(1.3f)), c.outside);
         EXPECT_EQ(img.rgb(px(2.5f), py(0)), 0x00FF00u) << "the backdrop beyond the square";
     }
+}
+
+TEST_F(Screenshot, RoundSpritesKeepTheirEdgePixelsAtEveryQuarterTurn) {
+    // A white disc of 24x24 pixels centred on a pixel corner, drawn one texel per pixel: each frame
+    // pixel is its image pixel over the background, the last column and row as much as the first.
+    assets.write("sprites/dot.json", R"({"shape": "circle", "radius": 12, "fill": "#FFFFFF"})");
+    struct Turn {
+        int degrees, cos, sin;
+    };
+    for (Turn t : {Turn{0, 1, 0}, Turn{90, 0, 1}, Turn{180, -1, 0}, Turn{270, 0, -1}}) {
+        SCOPED_TRACE(t.degrees);
+        rendertest::RenderFixture::TearDown();
+        rendertest::RenderFixture::SetUp();
+        SpriteRenderer* r = sprite("dot", {0, 0, 0});
+        r->transform()->setEulerAngles({0, 0, float(t.degrees)});
+        Image img = shoot();
+        int wrong = 0;
+        for (int j = 0; j < 24; ++j)
+            for (int i = 0; i < 24; ++i) {
+                // Twice the pixel centre's offset from the disc's centre, turned.
+                int lx = 2 * i + 1 - 24, ly = 2 * j + 1 - 24;
+                int x = 360 + (lx * t.cos - ly * t.sin - 1) / 2, y = 640 + (lx * t.sin + ly * t.cos - 1) / 2;
+                float a = r->sprite->pixel(i, j).a;
+                int expected = int(std::lround(255 * a + 0x20 * (1 - a)));
+                int got = int(img.rgb(x, y) >> 16);
+                if (std::abs(got - expected) > 2 && wrong++ < 5)
+                    ADD_FAILURE() << "image pixel " << i << "," << j << ": " << got << " instead of " << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(Screenshot, ScaledRoundSpritesStayRoundOnEverySide) {
+    // The disc drawn at other sizes (its centre on a pixel corner) mirrors left to right and top to
+    // bottom: no side is cut flat.
+    assets.write("sprites/dot.json", R"({"shape": "circle", "radius": 20, "fill": "#FFFFFF"})");
+    for (float scale : {0.5f, 0.8f, 1.5f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        rendertest::RenderFixture::TearDown();
+        rendertest::RenderFixture::SetUp();
+        sprite("dot", {0, 0, 0})->transform()->setLocalScale({scale, scale, 1});
+        Image img = shoot();
+        const int half = int(std::ceil(20 * scale)) + 2;
+        int wrong = 0;
+        for (int dy = 0; dy < half; ++dy)
+            for (int dx = 0; dx < half; ++dx) {
+                // The four pixels at the same offsets from the centre, one in each quarter.
+                int v[4] = {int(img.rgb(360 + dx, 640 + dy) >> 16), int(img.rgb(359 - dx, 640 + dy) >> 16),
+                            int(img.rgb(360 + dx, 639 - dy) >> 16), int(img.rgb(359 - dx, 639 - dy) >> 16)};
+                auto [lo, hi] = std::minmax({v[0], v[1], v[2], v[3]});
+                if (hi - lo > 3 && wrong++ < 5)
+                    ADD_FAILURE() << "offset " << dx << "," << dy << ": " << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(Screenshot, TurnedSpritesHaveSmoothEdges) {
+    // A red square turned by 30 degrees: along every row through it, the background gives way to red
+    // over pixels partly covered, not in a hard step.
+    SpriteRenderer* r = sprite("red", {0, 0, 0});
+    r->transform()->setEulerAngles({0, 0, 30});
+    Image img = shoot();
+    int rows = 0, smooth = 0;
+    for (int y = py(-0.5f); y <= py(0.5f); ++y) {
+        ++rows;
+        for (int x = px(-1); x < px(0); ++x) {
+            int red = int(img.rgb(x, y) >> 16);
+            if (red > 0x20 + 0x18 && red < 0xFF - 0x18) {
+                ++smooth;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(smooth, rows * 9 / 10) << smooth << " of " << rows << " rows";
 }
 
 TEST_F(Screenshot, LinesFollowTheirPointsAtTheirWidth) {

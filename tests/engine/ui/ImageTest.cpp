@@ -103,6 +103,23 @@ TEST_F(ImageTest, SlicedImageKeepsItsBorderUnstretched) {
     EXPECT_TRUE(red(0, 45));
 }
 
+TEST_F(ImageTest, RoundSpritesKeepTheirRightAndBottomEdges) {
+    // A white disc drawn one pixel per canvas unit at a pixel corner (screen 350..370 x 630..650):
+    // every frame pixel is its image pixel over black, the right column and bottom row included.
+    auto disc = Sprite::FromDefinition(Json::parse(R"({"shape": "circle", "radius": 10, "fill": "#FFFFFF"})"), "dot");
+    ASSERT_TRUE(disc);
+    image(disc, {20, 20});
+    frames();
+    int wrong = 0;
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 20; ++i) {
+            float expected = disc->pixel(i, j).a, got = at(float(i - 10), float(j - 10)).r;
+            if (std::fabs(got - expected) > 0.01f && wrong++ < 5)
+                ADD_FAILURE() << "image pixel " << i << "," << j << ": " << got << " instead of " << expected;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ImageTest, PreserveAspectLetterboxesTheSprite) {
     Image* img = image(framedSprite(100, 50, 0));
     img->preserveAspect = true;

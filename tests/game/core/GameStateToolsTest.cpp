@@ -138,9 +138,7 @@ protected:
         holder->SetAnalyticsController(an);
         tools = go->AddComponent<GameStateTools>();
         holder->SetGameStateTools(tools);
-        GameStateTools::Hooks() = {};
     }
-    ~GameStateToolsTest() override { GameStateTools::Hooks() = {}; }
 
     void Complete(int chapter, int level, int stars = 0) { progress->SetLevelComplete(Level(chapter, level), stars); }
     void Open(int chapter, int level) {

@@ -125,6 +125,14 @@ public:
     void Init() override {}
     void SendNotifications() override {}
     void CancelAllNotifications() override { Note("cancel notifications"); }
+    SmartLocalNotificationSystem::DateTime GetOptimalTimeForPush(SmartLocalNotificationSystem::DateTime d) override { return d; }
+    std::optional<SmartLocalNotificationSystem::Notification> GetNotification(
+        SmartLocalNotificationSystem::NotificationType) override { return std::nullopt; }
+    std::string GetTranslate(const std::string& term) override { return term; }
+    ::ValueVariator::ValueVariator* ValueVariator() override { return nullptr; }
+    const SmartLocalNotificationSystem::SLNSettings& NotificationSettings() const override { return settings; }
+    void SetNotificationSettings(const SmartLocalNotificationSystem::SLNSettings& s) override { settings = s; }
+    SmartLocalNotificationSystem::SLNSettings settings;
 };
 
 /// The hero as far as the session reaches it.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/GameHintsSettings.h"
+#include "game/level/HintTextCanvas.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
@@ -23,9 +26,23 @@ namespace {
 struct ShippedLevel {
     int chapter;
     int level;
-    /// Stars that the solution collects.
-    int stars;
 };
+
+/// Every level scene with a solution file: assets/solutions/Level_<chapter>_<level>.json.
+std::vector<ShippedLevel> levelsWithSolutions() {
+    std::vector<ShippedLevel> out;
+    const std::regex name(R"(Level_(\d+)_(\d+)\.json)");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLIX_ASSETS_DIR) + "/solutions", ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) out.push_back({std::stoi(m[1]), std::stoi(m[2])});
+    }
+    std::sort(out.begin(), out.end(), [](const ShippedLevel& a, const ShippedLevel& b) {
+        return a.chapter != b.chapter ? a.chapter < b.chapter : a.level < b.level;
+    });
+    return out;
+}
 
 std::string name(const ::testing::TestParamInfo<ShippedLevel>& info) {
     return "Level_" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.level);
@@ -44,15 +61,16 @@ protected:
         engine::Prefs::SetStore(nullptr);
     }
 
-    LevelRun::Outcome play(bool withSolution) {
+    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr) {
         engine.scenes().LoadScene("Init");
         if (!engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20)) return LevelRun::Outcome::TimedOut;
         LevelRun run(GetParam().chapter, GetParam().level);
         if (!run.Start()) return LevelRun::Outcome::TimedOut;
         if (withSolution) {
-            std::vector<LevelRun::Tap> taps;
-            EXPECT_TRUE(LevelRun::LoadSolution(LevelRun::SolutionPath(run.sceneName()), taps));
-            run.SetSolution(std::move(taps));
+            LevelRun::Solution solution;
+            EXPECT_TRUE(LevelRun::LoadSolution(LevelRun::SolutionPath(run.sceneName()), solution));
+            if (solutionStars) *solutionStars = solution.stars;
+            run.SetSolution(std::move(solution));
         }
         for (int frame = 0; frame < 60 * 90; ++frame) {
             engine.Frame(1.0f / 60.0f);
@@ -67,14 +85,16 @@ protected:
 }  // namespace
 
 TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
-    ASSERT_EQ(play(true), LevelRun::Outcome::Won);
+    int stars = -1;
+    ASSERT_EQ(play(true, &stars), LevelRun::Outcome::Won);
+    ASSERT_GE(stars, 0) << "the solution file says how many stars it collects (\"stars\")";
     engine.run(60);  // the result window opens a frame after the win, then animates in
     LevelDataStorage store;
     auto saved = store.GetLevelsSavedData();
     const ShippedLevel& l = GetParam();
     auto record = saved.GetLevelSavedData({l.chapter, l.level});
     EXPECT_TRUE(record.completed);
-    EXPECT_EQ(record.foundStars, l.stars) << "the solution's path picks up every star on it";
+    EXPECT_EQ(record.foundStars, stars) << "the solution picks up the stars its file promises";
     auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
     EXPECT_TRUE(next.available);
     auto* windows = WindowsSystem::WindowsManager::instance();
@@ -88,19 +108,25 @@ TEST_P(ShippedLevels, WithoutTheSolutionTheHeroFails) {
     EXPECT_EQ(play(false), LevelRun::Outcome::Failed);
 }
 
-// The fail count survives the reload, so the level that starts again shows the first skip hint.
+// The fail count lives across loads of the level, so the level started again after a failed run
+// shows the first skip hint.
 TEST_P(ShippedLevels, AFailedRunShowsTheFirstSkipHintWhenTheLevelStartsAgain) {
     GameHintsSettings::ResetFailCount();
     ASSERT_EQ(play(false), LevelRun::Outcome::Failed);
     EXPECT_EQ(GameHintsSettings::FailCount(), 1);
-    engine.run(60 * 4);
-    auto* hints = engine::FindObjectOfType<SkipHintController>();
-    ASSERT_NE(hints, nullptr);
+    LevelRun again(GetParam().chapter, GetParam().level);
+    ASSERT_TRUE(again.Start());
+    const bool shown = engine.runUntil(
+        [] {
+            for (HintTextCanvas* hint : engine::FindObjectsOfType<HintTextCanvas>())
+                if (engine::CanvasGroup* group = hint->canvasGroup.get(); group && group->alpha == 1.0f) return true;
+            return false;
+        },
+        60 * 10);
+    EXPECT_TRUE(shown) << "a hint text is on screen";
+    EXPECT_NE(engine::FindObjectOfType<SkipHintController>(), nullptr);
     EXPECT_TRUE(GameHintsSettings::IsFirstSkipHintShown());
-    engine::Transform* first = hints->transform()->Find("FirstHint");
-    ASSERT_NE(first, nullptr);
-    EXPECT_FLOAT_EQ(first->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     GameHintsSettings::ResetFailCount();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::Values(ShippedLevel{1, 3, 3}), name);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::ValuesIn(levelsWithSolutions()), name);
