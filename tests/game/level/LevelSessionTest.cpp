@@ -112,7 +112,7 @@ TEST_F(LevelSessionTest, TheChapterMusicStartsFromTheSecondLevelOfAChapter) {
         StartLevel(c.scene);
         EXPECT_TRUE(log.contains("Инициализируем SoundManager..."));
         EXPECT_EQ(log.contains("Try to play music"), c.music != nullptr);
-        if (c.music) EXPECT_TRUE(log.contains(std::string("Try to play music [") + c.music + "]"));
+        if (c.music) { EXPECT_TRUE(log.contains(std::string("Try to play music [") + c.music + "]")); }
     }
 }
 
@@ -547,7 +547,7 @@ TEST_F(LevelSessionTest, TheLevelNumberShowsOneDigitPicturePerDigit) {
         for (size_t i = 0; i < 3; ++i) {
             engine::Image* image = number->digits[i].get();
             EXPECT_EQ(image->gameObject()->activeSelf(), i < c.shown.size());
-            if (i < c.shown.size()) EXPECT_EQ(image->sprite, number->digitSprites[size_t(c.shown[i])]);
+            if (i < c.shown.size()) { EXPECT_EQ(image->sprite, number->digitSprites[size_t(c.shown[i])]); }
         }
     }
 }
