@@ -19,7 +19,6 @@ public:
     /// Seconds of game time of the fade on hide.
     float hideTime = 0.5f;
 
-    void Awake() override;
     /// Scene-event targets.
     void Show();
     void Hide();
@@ -28,4 +27,6 @@ private:
     /// Where the text stands when shown: each hide sinks from it and each show rises back to it,
     /// so that repeated shows do not walk the text down.
     engine::Vec3 restPosition_{};
+    bool restKnown_ = false;
+    void KeepRestPosition();
 };

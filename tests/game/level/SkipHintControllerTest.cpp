@@ -5,6 +5,9 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SettingsController.h"
 #include "game/level/GameHintsSettings.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/level/HintTextCanvas.h"
 #include "game/level/SkipHintController.h"
 
 namespace sessiontest {
@@ -92,6 +95,26 @@ TEST_F(SkipHintControllerTest, OnlyTheFailsTheSessionTakesCount) {
         hub->onPellixExit().invoke();
         hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
         EXPECT_EQ(GameHintsSettings::FailCount(), 0) << "a fail start after the win";
+    }
+}
+
+// The hint texts of the template rise into their place under the skip button, however late the
+// canvas takes the screen's size.
+TEST_F(SkipHintControllerTest, TheHintTextsShowUnderTheSkipButton) {
+    StartLevel("L2_5");
+    engine::GameObject* hints = engine::Instantiate(engine::Resources::Load("Prefabs/Level/SkipHints"));
+    ASSERT_NE(hints, nullptr);
+    frames(2);
+    for (const char* name : {"FirstHint", "SecondHint"}) {
+        SCOPED_TRACE(name);
+        auto* text = hints->transform()->Find(name)->gameObject();
+        text->GetComponent<HintTextCanvas>()->Show();
+        frames(70);
+        engine::Vec3 corners[4];
+        text->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[2].x, 700, 1) << "right edge";
+        EXPECT_NEAR(corners[2].y, 1280 - 220, 1) << "top edge";
+        EXPECT_FLOAT_EQ(text->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     }
 }
 
