@@ -104,12 +104,13 @@ TEST_F(SkipHintControllerTest, TheHintTextsShowUnderTheSkipButton) {
     StartLevel("L2_5");
     engine::GameObject* hints = engine::Instantiate(engine::Resources::Load("Prefabs/Level/SkipHints"));
     ASSERT_NE(hints, nullptr);
-    frames(2);
+    // Shown at once, before the canvas has been sized to the screen, as at a level's start.
+    for (const char* name : {"FirstHint", "SecondHint"})
+        hints->transform()->Find(name)->gameObject()->GetComponent<HintTextCanvas>()->Show();
+    frames(70);
     for (const char* name : {"FirstHint", "SecondHint"}) {
         SCOPED_TRACE(name);
         auto* text = hints->transform()->Find(name)->gameObject();
-        text->GetComponent<HintTextCanvas>()->Show();
-        frames(70);
         engine::Vec3 corners[4];
         text->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         EXPECT_NEAR(corners[2].x, 700, 1) << "right edge";
