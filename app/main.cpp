@@ -63,13 +63,16 @@ int main(int argc, char** argv) {
 
     if (opt.printPrefs) {
         engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(prefsFile));
-        std::cout << engine::Prefs::AllAsJson().dump() << "\n";
+        engine::Prefs::Print(std::cout);
         return 0;
     }
-    if (opt.printJournal) {
+    // Without --headless the journals are printed as they stand; with it, after the run, only
+    // what this run added.
+    if (opt.printJournal && !opt.headless) {
         engine::printJournals(std::cout, opt.dataDir);
         return 0;
     }
+    const engine::JournalMarks journalMarks = engine::markJournals(opt.dataDir);
 
     auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
     if (!opt.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
@@ -198,5 +201,6 @@ int main(int argc, char** argv) {
             engine::Log::Warning("Screenshot \"{0}\" at frame {1} was not written: the run ended at frame {2}", file,
                                  frame, engine.frameCount());
     if (!opt.screenshot.empty() && !render.SaveScreenshot(opt.screenshot)) result = result ? result : 1;
+    if (opt.printJournal) engine::printJournals(std::cout, opt.dataDir, &journalMarks);
     return result;
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -582,11 +583,16 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& doc, const std:
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
     auto& cache = Engine::current().system<SkeletonDataCache>();
     if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second;
-    std::string file = (std::filesystem::path(Engine::current().assetsDir()) / "skeletons" / (path + ".json")).string();
-    Json doc;
     std::string why;
-    if (path.empty() || !SceneLoader::readJsonFile(file, doc, why)) {
-        Log::Error("Skeleton data \"{0}\" cannot be read: {1}", path, path.empty() ? std::string("empty path") : why);
+    std::string file = AssetPath(Engine::current().assetsDir() + "/skeletons", path, &why);
+    if (file.empty()) {
+        Log::Error("Skeleton data \"{0}\" cannot be read: not a name inside the assets folder ({1})", path, why);
+        return nullptr;
+    }
+    file += ".json";
+    Json doc;
+    if (!SceneLoader::readJsonFile(file, doc, why)) {
+        Log::Error("Skeleton data \"{0}\" cannot be read: {1}", path, why);
         return nullptr;
     }
     auto d = FromJson(doc, path, &why);

@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -153,8 +155,9 @@ private:
     std::vector<float> mix_;
 };
 
-std::string clipFileBase(const std::string& path) {
-    return Engine::current().assetsDir() + "/audio/" + path;
+/// The clip's file without its extension; empty for a name that is not inside the audio folder.
+std::string clipFileBase(const std::string& path, std::string& why) {
+    return AssetPath(Engine::current().assetsDir() + "/audio", path, &why);
 }
 
 }  // namespace
@@ -297,16 +300,21 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::stri
 }
 
 std::shared_ptr<AudioClip> AudioSystem::loadClipFile(const std::string& path) {
-    const std::string base = clipFileBase(path);
+    std::string why;
+    const std::string base = clipFileBase(path, why);
+    if (base.empty()) {
+        Log::Error("Audio clip \"{0}\": not a name inside the assets folder ({1})", path, why);
+        return nullptr;
+    }
     std::error_code ec;
     if (std::filesystem::is_regular_file(base + ".wav", ec)) return AudioClip::LoadWav(base + ".wav", path);
     if (std::filesystem::is_regular_file(base + ".json", ec)) {
         std::ifstream in(base + ".json");
         std::stringstream text;
         text << in.rdbuf();
-        Json def = Json::parse(text.str(), nullptr, false);
-        if (def.is_discarded()) {
-            Log::Error("Audio clip \"{0}\": \"{1}\" is not valid JSON", path, base + ".json");
+        Json def;
+        if (!json::tryParse(text.str(), def, &why)) {
+            Log::Error("Audio clip \"{0}\": \"{1}\" is not valid JSON: {2}", path, base + ".json", why);
             return nullptr;
         }
         return AudioClip::Synthesize(def, path);

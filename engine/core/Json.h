@@ -22,8 +22,11 @@ namespace engine::json {
 /// "1e+20"); NaN and the infinities as null. Invalid UTF-8 inside strings is written as U+FFFD.
 std::string dumpCompact(const nlohmann::ordered_json& j);
 
-/// Parses the whole of `text`. On failure `out` is unchanged, the reason goes to `*error` when
-/// given, and the result is false.
+/// The deepest nesting of arrays and objects that `tryParse` accepts.
+inline constexpr int kMaxDepth = 256;
+
+/// Parses the whole of `text`. On failure (not JSON, or nested deeper than kMaxDepth) `out` is
+/// unchanged, the reason goes to `*error` when given, and the result is false.
 bool tryParse(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr);
 
 namespace detail {
@@ -82,7 +85,12 @@ bool readValue(const nlohmann::ordered_json& v, T& out, std::string& error) {
         return wrongType(v, "an integer", error);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) return wrongType(v, "a number", error);
-        out = v.get<T>();
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<T>::max())) {
+            error = "the number " + v.dump() + " is out of range";
+            return false;
+        }
+        out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) return wrongType(v, "a string", error);

@@ -1,12 +1,15 @@
 #include "engine/core/Prefs.h"
 
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -108,6 +111,16 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {
     if (result != OpenResult::Ok) {
         close();
         cache_.eraseAll();
+        std::string readError;
+        if (result == OpenResult::Unavailable && openReadOnly(readError) == OpenResult::Ok) {
+            close();
+            Log::Error("Preferences file {0} cannot be written ({1}); its preferences are read, but nothing will be "
+                       "saved this run",
+                       path_, error);
+            return;
+        }
+        close();
+        cache_.eraseAll();
         Log::Error("Preferences file {0} cannot be used ({1}); preferences are kept in memory for this run", path_, error);
     }
 }
@@ -128,6 +141,45 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::open(std::string& error) {
     sqlite3_busy_timeout(db_, 2000);
 
     // Nothing is written before the file has proved readable, so a bad file is moved aside as it was.
+    if (OpenResult read = readContents(error); read != OpenResult::Ok) return read;
+
+    // A commit in WAL mode with full synchronisation is on disk when it returns, so a write
+    // survives the process being killed right after it.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable}) {
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    return OpenResult::Ok;
+}
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::openReadOnly(std::string& error) {
+    // A folder that cannot be written holds no lock files: first read as usual, then as a file
+    // that nobody changes while it is read (which skips the locks, and an unmerged write-ahead log).
+    std::string uri = "file:";
+    for (char c : path_) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        close();
+        cache_.eraseAll();
+        int rc = sqlite3_open_v2((uri + mode).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            error = errorText(db_, rc);
+            continue;
+        }
+        if (readContents(error) == OpenResult::Ok) return OpenResult::Ok;
+    }
+    cache_.eraseAll();
+    return OpenResult::Unavailable;
+}
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::readContents(std::string& error) {
+    int rc;
+    auto fail = [&](int code) {
+        error = errorText(db_, code);
+        return isContentFault(code) ? OpenResult::BadFile : OpenResult::Unavailable;
+    };
     {
         Statement check(db_, "PRAGMA quick_check");
         if (check.prepareResult() != SQLITE_OK) return fail(check.prepareResult());
@@ -154,13 +206,6 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::open(std::string& error) {
             cache_.eraseAll();
             return fail(rc);
         }
-    }
-
-    // A commit in WAL mode with full synchronisation is on disk when it returns, so a write
-    // survives the process being killed right after it.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable}) {
-        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
     }
     return OpenResult::Ok;
 }
@@ -297,5 +342,7 @@ nlohmann::ordered_json Prefs::AllAsJson() {
     }
     return all;
 }
+
+void Prefs::Print(std::ostream& out) { out << json::dumpCompact(AllAsJson()) << "\n"; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The preference store: integers and texts by key, kept by a replaceable backend (a SQLite file in
 // the game, memory in tests).
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,8 +51,9 @@ private:
 
 /// Keeps preferences in a SQLite file; every write is on disk before it returns. A file that is
 /// not a readable preference database is logged, moved aside to "<path>.corrupt" and replaced by
-/// an empty one; a file that cannot be opened at all is logged and left alone, and the store then
-/// keeps its entries in memory for the run. Nothing here throws.
+/// an empty one; a file that can be read but not written (a read-only folder) is read, logged, and
+/// changes then last for the run only; a file that cannot be opened at all is logged and left
+/// alone, and the store then keeps its entries in memory for the run. Nothing here throws.
 class SqlitePrefsStore : public PrefsStore {
 public:
     /// Opens or creates the file at `path`, creating its folder when needed.
@@ -71,6 +73,10 @@ public:
 private:
     enum class OpenResult { Ok, BadFile, Unavailable };
     OpenResult open(std::string& error);
+    /// Reads the file without writing to it or beside it; the store then keeps changes in memory.
+    OpenResult openReadOnly(std::string& error);
+    /// Checks the open file and reads its entries into the cache.
+    OpenResult readContents(std::string& error);
     /// Reads every row into the cache; an SQLite result code.
     int load();
     void close();
@@ -102,6 +108,9 @@ public:
     /// Every entry as one JSON object ordered by key: integers as numbers, texts as strings.
     /// (Include <nlohmann/json.hpp> to use the result.)
     static nlohmann::ordered_json AllAsJson();
+    /// Writes `AllAsJson` as one line of compact JSON. Keys and texts that are not valid UTF-8
+    /// (the file is outside input) are written with U+FFFD in place of the bad bytes.
+    static void Print(std::ostream& out);
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -13,7 +15,10 @@ struct ResourceData {
     std::map<std::string, Ref<GameObject>> cache;
     std::map<std::string, std::function<void(GameObject&)>> builders;
     std::vector<std::shared_ptr<ResourceRequest>> requests;
+    std::vector<std::string> loading;  // templates being built, outermost first
 };
+/// Templates that include templates nest no deeper than this.
+constexpr size_t kMaxIncludeDepth = 16;
 ResourceData& data() {
     static ResourceData d;
     return d;
@@ -27,6 +32,22 @@ std::string baseName(const std::string& path) {
 GameObject* Resources::Load(const std::string& path) {
     auto& d = data();
     if (auto it = d.cache.find(path); it != d.cache.end() && it->second) return it->second.get();
+    // A template that includes itself, directly or through others, would build forever.
+    if (std::find(d.loading.begin(), d.loading.end(), path) != d.loading.end()) {
+        std::string chain;
+        for (auto& p : d.loading) chain += p + " -> ";
+        Log::Error("Resource \"{0}\" cannot be loaded: it includes itself ({1}{0})", path, chain);
+        return nullptr;
+    }
+    if (d.loading.size() >= kMaxIncludeDepth) {
+        Log::Error("Resource \"{0}\" cannot be loaded: templates nest deeper than {1}", path, kMaxIncludeDepth);
+        return nullptr;
+    }
+    d.loading.push_back(path);
+    struct Unwind {
+        std::vector<std::string>& loading;
+        ~Unwind() { loading.pop_back(); }
+    } unwind{d.loading};
     Engine& e = Engine::current();
     GameObject* root = nullptr;
     if (auto b = d.builders.find(path); b != d.builders.end()) {
@@ -37,9 +58,14 @@ GameObject* Resources::Load(const std::string& path) {
             Log::Error("Resource \"{0}\" failed while building: {1}", path, ex.what());
         }
     } else {
-        std::string file = e.assetsDir() + "/resources/" + path + ".json";
-        Json doc;
         std::string error;
+        std::string file = AssetPath(e.assetsDir() + "/resources", path, &error);
+        if (file.empty()) {
+            Log::Error("Resource \"{0}\" cannot be loaded: not a name inside the assets folder ({1})", path, error);
+            return nullptr;
+        }
+        file += ".json";
+        Json doc;
         if (!SceneLoader::readJsonFile(file, doc, error)) {
             Log::Error("Resource \"{0}\" cannot be loaded: {1}", path, error);
             return nullptr;
@@ -65,6 +91,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
 
 bool Resources::Exists(const std::string& path) {
     if (data().builders.count(path)) return true;
+    if (!IsAssetName(path)) return false;
     std::error_code ec;
     return std::filesystem::exists(Engine::current().assetsDir() + "/resources/" + path + ".json", ec);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Resources.h"
@@ -15,6 +16,17 @@
 namespace engine {
 
 namespace {
+
+/// A whole number of `j`, which the caller has seen is one; `where` names it in the error.
+int wholeNumber(const Json& j, const std::string& where) {
+    try {
+        return numberAs<int>(j);
+    } catch (const DataError& e) {
+        throw DataError(where + ": " + e.what());
+    }
+}
+
+constexpr int kMaxObjectDepth = 100;
 
 /// Ids of one file or one template instance; references resolve in the scope they were read in.
 struct Scope {
@@ -63,12 +75,14 @@ public:
         // Resolvers may queue further references (none do today); loop until done.
         for (size_t i = 0; i < pending_.size(); ++i) {
             Pending p = pending_[i];
-            int index = 0;
-            GameObject* target = lookup(p.j, *p.scope, p.where, index);
             try {
+                int index = 0;
+                GameObject* target = lookup(p.j, *p.scope, p.where, index);
                 p.resolver(target, index);
             } catch (const DataError& e) {
                 throw DataError(std::string(e.what()).find(file_) == 0 ? e.what() : p.where + ": " + e.what());
+            } catch (const std::exception& e) {
+                throw DataError(p.where + ": " + e.what());
             }
         }
         pending_.clear();
@@ -77,6 +91,21 @@ public:
     }
 
     [[noreturn]] void fail(const std::string& what) const { throw DataError(where() + ": " + what); }
+
+    /// Runs one step of the build; any failure inside it leaves as a data error that names the
+    /// file, the object and the field being read.
+    template <class F>
+    auto guard(F&& step) {
+        try {
+            return step();
+        } catch (const DataError& e) {
+            std::string msg = e.what();
+            if (msg.rfind(file_, 0) == 0) throw;
+            fail(msg);
+        } catch (const std::exception& e) {
+            fail(e.what());
+        }
+    }
 
 private:
     struct Pending {
@@ -97,7 +126,7 @@ private:
         index = 0;
         if (j.contains("index")) {
             if (!j["index"].is_number_integer()) throw DataError(where + ": a reference index is a whole number");
-            index = j["index"].get<int>();
+            index = wholeNumber(j["index"], where + ": \"index\"");
         }
         GameObject* target = nullptr;
         if (j.contains("ref")) {
@@ -117,8 +146,9 @@ private:
                 }
             if (!target) throw DataError(where + ": no object at path \"" + path + "\"");
         } else if (j.contains("ext")) {
-            size_t n = j["ext"].get<size_t>();
-            if (n >= scope.externals.size()) throw DataError(where + ": bad external reference");
+            if (!j["ext"].is_number_integer()) throw DataError(where + ": \"ext\" is a whole number");
+            int n = wholeNumber(j["ext"], where + ": \"ext\"");
+            if (n < 0 || size_t(n) >= scope.externals.size()) throw DataError(where + ": bad external reference");
             target = scope.externals[n].get();
             if (!target) return nullptr;  // the original pointed at an object that is gone
         } else {
@@ -148,12 +178,12 @@ private:
         if (o.contains("rotation")) {
             field_ = "rotation";
             const Json& r = o["rotation"];
-            if (r.is_number()) t->setLocalRotation(Quat::euler(0, 0, r.get<float>()));
+            if (r.is_number()) t->setLocalRotation(Quat::euler(0, 0, numberAs<float>(r)));
             else if (r.is_array() && r.size() == 4) {
                 float q[4];
                 for (size_t i = 0; i < 4; ++i) {
                     if (!r[i].is_number()) fail("a rotation quaternion is four numbers");
-                    q[i] = r[i].get<float>();
+                    q[i] = numberAs<float>(r[i]);
                 }
                 t->setLocalRotation(Quat{q[0], q[1], q[2], q[3]});
             } else {
@@ -165,8 +195,10 @@ private:
         if (o.contains("scale")) {
             field_ = "scale";
             const Json& s = o["scale"];
-            if (s.is_number()) t->setLocalScale({s.get<float>(), s.get<float>(), s.get<float>()});
-            else {
+            if (s.is_number()) {
+                float k = numberAs<float>(s);
+                t->setLocalScale({k, k, k});
+            } else {
                 Vec3 v{1, 1, 1};
                 readValue(s, v, *this);
                 if (s.size() == 2) v.z = 1;
@@ -188,7 +220,7 @@ private:
         if (o.contains("layer")) {
             const Json& l = o["layer"];
             if (l.is_number_integer()) {
-                int v = l.get<int>();
+                int v = wholeNumber(l, where() + ": \"layer\"");
                 if (v < 0 || v > 31) fail("layer " + std::to_string(v) + " is out of 0..31");
                 go->setLayer(v);
             } else if (l.is_string()) {
@@ -260,6 +292,10 @@ private:
 
     GameObject* buildObject(const Json& o, GameObject* parent) {
         if (!o.is_object()) fail("an object is a JSON object");
+        // Building, copying and destroying walk a tree recursively: keep trees from data shallow.
+        int depth = 0;
+        for (Transform* t = parent ? parent->transform() : nullptr; t; t = t->parent()) ++depth;
+        if (depth >= kMaxObjectDepth) fail("objects nest deeper than " + std::to_string(kMaxObjectDepth));
         std::string savedPath = objectPath_;
         if (o.contains("template")) {
             GameObject* g = buildInstance(o, parent);
@@ -338,7 +374,11 @@ private:
             std::string typeName = ov["component"].get<std::string>();
             const ComponentType* type = Registry::find(typeName);
             if (!type) fail("unknown component type \"" + typeName + "\"");
-            int index = ov.contains("index") ? ov["index"].get<int>() : 0;
+            int index = 0;
+            if (ov.contains("index")) {
+                if (!ov["index"].is_number_integer()) fail("an override \"index\" is a whole number");
+                index = wholeNumber(ov["index"], where() + ": \"index\"");
+            }
             Component* comp = nullptr;
             int seen = 0;
             for (auto& c : target->components())
@@ -480,8 +520,10 @@ GameObject* guardedBuild(Scene& scene, GameObject* parent, F&& build) {
 void SceneLoader::buildScene(const Json& doc, Scene& scene, const std::string& file) {
     guardedBuild(scene, nullptr, [&]() -> GameObject* {
         Builder b(scene, file);
-        b.buildScene(doc);
-        b.resolve();
+        b.guard([&] {
+            b.buildScene(doc);
+            b.resolve();
+        });
         return nullptr;
     });
 }
@@ -490,9 +532,11 @@ GameObject* SceneLoader::buildObject(const Json& obj, Scene& scene, Transform* p
     GameObject* p = parent ? parent->gameObject() : nullptr;
     return guardedBuild(scene, p, [&] {
         Builder b(scene, file);
-        GameObject* root = b.build(obj, p);
-        b.resolve();
-        return root;
+        return b.guard([&] {
+            GameObject* root = b.build(obj, p);
+            b.resolve();
+            return root;
+        });
     });
 }
 
@@ -507,9 +551,11 @@ GameObject* SceneLoader::clone(const GameObject& src, Scene& scene, Transform* p
     GameObject* p = parent ? parent->gameObject() : nullptr;
     return guardedBuild(scene, p, [&] {
         Builder b(scene, "copy of " + src.name());
-        GameObject* root = b.build(data, p, std::move(externals));
-        b.resolve();
-        return root;
+        return b.guard([&] {
+            GameObject* root = b.build(data, p, std::move(externals));
+            b.resolve();
+            return root;
+        });
     });
 }
 
@@ -521,10 +567,9 @@ bool SceneLoader::readJsonFile(const std::string& path, Json& out, std::string& 
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        out = Json::parse(ss.str());
-    } catch (const std::exception& ex) {
-        error = path + ": not valid JSON: " + ex.what();
+    std::string why;
+    if (!json::tryParse(ss.str(), out, &why)) {
+        error = path + ": not valid JSON: " + why;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -27,6 +28,7 @@ const std::string& SceneManager::activeSceneName() { return Engine::current().ac
 
 bool SceneManager::SceneExists(const std::string& name) const {
     if (codeScenes_.count(name)) return true;
+    if (!IsAssetName(name)) return false;
     std::error_code ec;
     return std::filesystem::exists(Engine::current().assetsDir() + "/scenes/" + name + ".json", ec);
 }
@@ -88,9 +90,14 @@ bool SceneManager::switchTo(const std::string& name) {
     auto code = codeScenes_.find(name);
     if (code == codeScenes_.end()) {
         // Build before anything is torn down, so that a broken file leaves the old scene in place.
-        std::string file = e.assetsDir() + "/scenes/" + name + ".json";
-        Json doc;
         std::string error;
+        std::string file = AssetPath(e.assetsDir() + "/scenes", name, &error);
+        if (file.empty()) {
+            Log::Error("Scene \"{0}\" cannot be loaded: not a name inside the assets folder ({1})", name, error);
+            return false;
+        }
+        file += ".json";
+        Json doc;
         if (!SceneLoader::readJsonFile(file, doc, error)) {
             Log::Error("Scene \"{0}\" cannot be loaded: {1}", name, error);
             return false;

@@ -42,7 +42,7 @@ void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
         dataError(std::string("expected ") + what + ", got " + jsonKind(j));
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) dataError(std::string("expected ") + what + " of numbers");
-        out[i] = j[i].get<float>();
+        out[i] = numberAs<float>(j[i]);
     }
 }
 

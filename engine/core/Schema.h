@@ -10,7 +10,10 @@
 //   };
 //   void Spinner::describe(engine::Schema& s) { s.field("speed", &Spinner::speed).method("Stop", &Spinner::Stop); }
 //   ENGINE_REGISTER(Spinner)
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +21,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -69,25 +73,48 @@ struct Codec<bool> {
     static Json write(bool v, SaveContext&) { return v; }
 };
 
+/// A JSON number as T. A value T cannot hold (1e300 or infinity for a float; 2.5, 1e10 or -1 for
+/// an unsigned or too small whole-number type) is a data error, never a cast.
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void read(const Json& j, T& v, LoadContext&) {
-        if (j.is_number_integer() || j.is_number_unsigned()) { v = j.get<T>(); return; }
+T numberAs(const Json& j) {
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            auto u = j.get<std::uint64_t>();
+            if (!std::in_range<T>(u)) dataError("the whole number " + j.dump() + " is out of range");
+            return static_cast<T>(u);
+        }
+        if (j.is_number_integer()) {
+            auto i = j.get<std::int64_t>();
+            if (!std::in_range<T>(i)) dataError("the whole number " + j.dump() + " is out of range");
+            return static_cast<T>(i);
+        }
         if (j.is_number_float()) {
+            // A whole number written with a point ("3.0") reads as that number.
             double d = j.get<double>();
-            if (d == double(static_cast<long long>(d))) { v = static_cast<T>(d); return; }
+            double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (std::isfinite(d) && std::trunc(d) == d && d >= double(std::numeric_limits<T>::min()) && d < above)
+                return static_cast<T>(d);
+            dataError("expected a whole number in range, got " + j.dump());
         }
         dataError("expected a whole number, got " + jsonKind(j));
+    } else {
+        if (!j.is_number()) dataError("expected a number, got " + jsonKind(j));
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<T>::max()))
+            dataError("the number " + j.dump() + " is out of range");
+        return static_cast<T>(d);
     }
+}
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void read(const Json& j, T& v, LoadContext&) { v = numberAs<T>(j); }
     static Json write(T v, SaveContext&) { return v; }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void read(const Json& j, T& v, LoadContext&) {
-        if (!j.is_number()) dataError("expected a number, got " + jsonKind(j));
-        v = j.get<T>();
-    }
+    static void read(const Json& j, T& v, LoadContext&) { v = numberAs<T>(j); }
     static Json write(T v, SaveContext&) { return v; }
 };
 
@@ -107,7 +134,7 @@ concept HasEnumFromName = requires(std::string_view s, T& v) { { enumFromName(s,
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(const Json& j, T& v, LoadContext&) {
-        if (j.is_number_integer()) { v = static_cast<T>(j.get<long long>()); return; }
+        if (j.is_number_integer()) { v = static_cast<T>(numberAs<std::underlying_type_t<T>>(j)); return; }
         if constexpr (HasEnumFromName<T>) {
             if (j.is_string()) {
                 if (!enumFromName(j.get<std::string>(), v)) dataError("unknown value \"" + j.get<std::string>() + "\"");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -130,12 +131,12 @@ bool InputSystem::LoadReplay(const Json& events, const std::string& name) {
                     else dataError("\"touch\" is \"down\", \"move\", \"up\" or \"cancel\"");
                     hasTouch = true;
                 } else if (k == "finger") {
-                    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() >= kMaxFingers)
+                    if (!v.is_number_integer() || !v.is_number_unsigned() || v.get<std::uint64_t>() >= kMaxFingers)
                         dataError("\"finger\" is a whole number from 0 to 9");
-                    p.finger = v.get<int>();
+                    p.finger = int(v.get<std::uint64_t>());
                 } else if (k == "x" || k == "y") {
                     if (!v.is_number()) dataError("\"" + k + "\" is a number");
-                    (k == "x" ? p.position.x : p.position.y) = v.get<float>();
+                    (k == "x" ? p.position.x : p.position.y) = numberAs<float>(v);
                     (k == "x" ? hasX : hasY) = true;
                 } else if (k == "key") {
                     if (!v.is_string() || !keyFromName(v.get<std::string>(), p.key))

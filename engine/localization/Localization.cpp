@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -57,9 +58,10 @@ bool Localization::LoadFile(const std::string& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    Json table = Json::parse(text.str(), nullptr, false);
-    if (table.is_discarded()) {
-        Log::Error("Localisation: \"{0}\" is not valid JSON", file);
+    Json table;
+    std::string why;
+    if (!json::tryParse(text.str(), table, &why)) {
+        Log::Error("Localisation: \"{0}\" is not valid JSON: {1}", file, why);
         LoadJson(Json::object(), file);
         return false;
     }

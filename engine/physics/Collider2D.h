@@ -86,6 +86,10 @@ private:
     void recordStamp();
 
     bool isTrigger_ = false;
+    // Whether its object or its body's object has a component other than the physics module's
+    // own, as of physics step number listenStep_ (contacts of colliders nobody listens to need no points).
+    uint64_t listenStep_ = 0;
+    bool listens_ = false;
     Vec2 offset_;
     PhysicsMaterial2DPtr material_;
 

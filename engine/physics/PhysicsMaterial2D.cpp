@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -56,9 +57,14 @@ void PhysicsMaterial2D::setBounciness(float b) {
 std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::Load(const std::string& path) {
     auto& cache = PhysicsWorld::current().materialCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    const std::string file = Engine::current().assetsDir() + "/physics/" + path + ".json";
-    Json doc;
     std::string error;
+    std::string file = AssetPath(Engine::current().assetsDir() + "/physics", path, &error);
+    if (file.empty()) {
+        Log::Error("Physics material \"{0}\": not a name inside the assets folder ({1})", path, error);
+        return nullptr;
+    }
+    file += ".json";
+    Json doc;
     auto m = std::make_shared<PhysicsMaterial2D>();
     if (!SceneLoader::readJsonFile(file, doc, error) || !readMaterial(doc, *m, error)) {
         Log::Error("Physics material \"{0}\" ({1}): {2}", path, file, error);

@@ -167,16 +167,17 @@ void PhysicsWorld::step(float dt) {
     for (Rigidbody2D* rb : bodies_) rb->recordStamp();
     for (Collider2D* c : colliders_) c->recordStamp();
 
-    std::vector<Pair> now;
-    std::vector<ContactPoint2D> points;
+    ++stepCount_;
+    // Reports run over copies: a report may end pairs of the live list.
+    std::vector<Pair>& now = nowPairs_;
+    std::vector<ContactPoint2D>& points = points_;
+    now.clear();
     collectPairs(now, points);
-    std::vector<Pair> old = std::move(touching_);
-    touching_ = now;
-    struct Report {
-        Phase phase;
-        const Pair* pair;
-    };
-    std::vector<Report> reports;
+    std::vector<Pair>& old = oldPairs_;
+    old.swap(touching_);
+    touching_.assign(now.begin(), now.end());
+    std::vector<Report>& reports = reports_;
+    reports.clear();
     reports.reserve(old.size() + now.size());
     size_t firstEnter = 0;
     for (int pass = 0; pass < 2; ++pass) {  // exits first, then enters and stays
@@ -221,8 +222,8 @@ bool PhysicsWorld::gone(const Collider2D* c) const {
 }
 
 void PhysicsWorld::writeBack() {
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(bodies_.size());
+    auto& order = writeOrder_;
+    order.clear();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->body_ || !rb->body_->IsEnabled() || rb->body_->GetType() == b2_staticBody) continue;
         int depth = 0;
@@ -248,7 +249,8 @@ void PhysicsWorld::writeBack() {
 }
 
 void PhysicsWorld::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points) {
-    std::vector<ContactPoint2D> raw;  // in contact order; each pair's points are contiguous
+    std::vector<ContactPoint2D>& raw = rawPoints_;  // in contact order; each pair's points are contiguous
+    raw.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* ca = colliderOf(c->GetFixtureA());
@@ -261,7 +263,7 @@ void PhysicsWorld::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint
         p.idA = p.a->instanceId();
         p.idB = p.b->instanceId();
         p.trigger = ca->isTrigger_ || cb->isTrigger_;
-        if (!p.trigger) {
+        if (!p.trigger && (listens(ca) || listens(cb))) {
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             Vec2 n = fromB2(wm.normal);  // from fixture A toward fixture B
@@ -307,8 +309,18 @@ bool hasListener(const GameObject* g) {
 }
 }  // namespace
 
+bool PhysicsWorld::listens(Collider2D* c) {
+    if (c->listenStep_ != stepCount_) {
+        Rigidbody2D* rb = c->attachedRigidbody();
+        c->listens_ = hasListener(c->gameObject()) || (rb && hasListener(rb->gameObject()));
+        c->listenStep_ = stepCount_;
+    }
+    return c->listens_;
+}
+
 void PhysicsWorld::deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger, const ContactPoint2D* points,
                                uint32_t pointCount, bool flip) {
+    if (!listens(self)) return;
     GameObject* own = self->gameObject();
     Rigidbody2D* rb = self->attachedRigidbody();
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;

@@ -101,6 +101,8 @@ private:
     void destroyBody(b2Body* body);
     void writeBack();
     void collectPairs(std::vector<Pair>& out, std::vector<ContactPoint2D>& points);
+    /// Whether reports of the collider reach any component (as of this step).
+    bool listens(Collider2D* c);
     bool gone(const Collider2D* c) const;
     void deliverSide(Phase phase, Collider2D* self, Collider2D* other, bool trigger, const ContactPoint2D* points,
                      uint32_t pointCount, bool flip);
@@ -111,6 +113,16 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Joint2D*> joints_;
     std::vector<Pair> touching_;  // sorted
+    uint64_t stepCount_ = 0;
+    // Reused from step to step.
+    struct Report {
+        Phase phase;
+        const Pair* pair;
+    };
+    std::vector<Pair> nowPairs_, oldPairs_;
+    std::vector<ContactPoint2D> points_, rawPoints_;
+    std::vector<Report> reports_;
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
     bool delivering_ = false;
     std::vector<const Collider2D*> goneWhileDelivering_;
     b2Body* ground_ = nullptr;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -316,6 +317,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
     if (path.empty()) return nullptr;
     std::string stem = path;
     if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".json") == 0) stem.resize(stem.size() - 5);
+    if (std::string why; !IsAssetName(stem, &why)) {
+        Log::Error("Animator controller \"{0}\": not a name inside the assets folder ({1})", path, why);
+        return nullptr;
+    }
     std::string dir = Engine::exists() ? Engine::current().assetsDir() : std::string(PELLIX_ASSETS_DIR);
     std::string file = dir + "/animations/" + stem + ".json";
     auto& c = cache();

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::raster {
 namespace {
 
@@ -31,6 +35,57 @@ inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
     uint32_t rb = ((((a & 0xFF00FFu) * g) + ((b & 0xFF00FFu) * f)) >> 8) & 0xFF00FFu;
     uint32_t ag = ((((a >> 8) & 0xFF00FFu) * g) + (((b >> 8) & 0xFF00FFu) * f)) & 0xFF00FF00u;
     return rb | ag;
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time, the same arithmetic as above with each channel in a 16-bit lane.
+inline __m128i alphaLanes(__m128i c16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c16, 0xFF), 0xFF); }
+
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+    __m128i al = alphaLanes(_mm_unpacklo_epi8(s, zero)), ah = alphaLanes(_mm_unpackhi_epi8(s, zero));
+    __m128i il = _mm_sub_epi16(full, _mm_add_epi16(al, _mm_srli_epi16(al, 7)));
+    __m128i ih = _mm_sub_epi16(full, _mm_add_epi16(ah, _mm_srli_epi16(ah, 7)));
+    __m128i dl = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), il), 8);
+    __m128i dh = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), ih), 8);
+    return _mm_add_epi8(s, _mm_packus_epi16(dl, dh));
+}
+
+// Channels times 0..256 scales, given per lane for two pixels (the same for both halves).
+inline __m128i scale4(__m128i s, __m128i k) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), k), 8);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), k), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+
+inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const int gx = int(256 - fx), ix = int(fx), gy = int(256 - fy), iy = int(fy);
+    const __m128i wx = _mm_set_epi16(short(ix), short(ix), short(ix), short(ix), short(gx), short(gx), short(gx), short(gx));
+    const __m128i wy = _mm_set_epi16(short(iy), short(iy), short(iy), short(iy), short(gy), short(gy), short(gy), short(gy));
+    __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(p10), int(p00)), zero), wx);
+    __m128i bottom = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(p11), int(p01)), zero), wx);
+    top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+    bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+    __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), wy);
+    v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(v, zero)));
+}
+#else
+inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
+    return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
+}
+#endif
+
+// Without libm calls: these run per row of every draw.
+inline int ceilInt(double x) {
+    const int i = int(x);
+    return i + (double(i) < x ? 1 : 0);
+}
+inline int32_t toFixed(double texels) {
+    const double f = std::clamp(texels * 65536.0, -1073741824.0, 1073741824.0);
+    return int32_t(f >= 0 ? f + 0.5 : f - 0.5);
 }
 
 enum class Sampling { Solid, Nearest, Bilinear };
@@ -62,8 +117,10 @@ inline uint32_t tintFull(uint32_t s, const Setup& st) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Draws pixels xa..xb of a row. With smoothed edges, those outside ia..ib (fully inside) take
+// their coverage from their distance to the edges.
 template <Sampling S, TintKind K, bool Fringe>
-void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
+void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, double pyc) {
     if (xa >= xb) return;
     const double px0 = xa + 0.5;
     int32_t u = 0, v = 0, du = 0, dv = 0;
@@ -72,10 +129,10 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
     if constexpr (S != Sampling::Solid) {
         // Bilinear samples are centred on texels.
         const double half = S == Sampling::Bilinear ? 0.5 : 0.0;
-        u = int32_t(std::llround((st.u0 + st.dudx * px0 + st.dudy * pyc - half) * 65536.0));
-        v = int32_t(std::llround((st.v0 + st.dvdx * px0 + st.dvdy * pyc - half) * 65536.0));
-        du = int32_t(std::llround(st.dudx * 65536.0));
-        dv = int32_t(std::llround(st.dvdx * 65536.0));
+        u = toFixed(st.u0 + st.dudx * px0 + st.dudy * pyc - half);
+        v = toFixed(st.v0 + st.dvdx * px0 + st.dvdy * pyc - half);
+        du = toFixed(st.dudx);
+        dv = toFixed(st.dvdx);
         src = st.image->pixels.data();
         w = st.image->width;
         tx0 = st.texX0;
@@ -90,7 +147,23 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
         if (dv == 0 && (step == 1 || step == -1) && (du & 0xFFFF) == 0 && std::min(first, last) >= tx0 &&
             std::max(first, last) <= tx1 && ty >= ty0 && ty <= ty1) {
             const uint32_t* in = src + size_t(ty) * size_t(w) + first;
-            for (int x = xa; x < xb; ++x, in += step) {
+            int x = xa;
+#if defined(__SSE2__)
+            const __m128i k = K == TintKind::Full ? _mm_set_epi16(short(st.ka), short(st.kr), short(st.kg), short(st.kb), short(st.ka),
+                                                                  short(st.kr), short(st.kg), short(st.kb))
+                                                  : _mm_set1_epi16(short(st.ka));
+            for (; x + 4 <= xb; x += 4, in += 4 * step) {
+                __m128i c = step > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in))
+                                     : _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in - 3)), 0x1B);
+                if constexpr (K != TintKind::None) c = scale4(c, k);
+                auto* out = reinterpret_cast<__m128i*>(row + x);
+                const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(c, 24), _mm_set1_epi32(255)));
+                if (opaque == 0xFFFF) _mm_storeu_si128(out, c);
+                else if (_mm_movemask_epi8(_mm_cmpeq_epi32(c, _mm_setzero_si128())) != 0xFFFF)
+                    _mm_storeu_si128(out, over4(c, _mm_loadu_si128(out)));
+            }
+#endif
+            for (; x < xb; ++x, in += step) {
                 uint32_t s = *in;
                 if constexpr (K == TintKind::Alpha) s = scale(s, st.ka);
                 else if constexpr (K == TintKind::Full) s = tintFull(s, st);
@@ -100,24 +173,75 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
             return;
         }
     }
-    float d[4] = {0, 0, 0, 0}, dd[4] = {0, 0, 0, 0};
+    if constexpr (S == Sampling::Solid && !Fringe) {
+        const uint32_t c = st.solid;
+        if ((c >> 24) == 255) {
+            std::fill(row + xa, row + xb, c);
+            return;
+        }
+        int x = xa;
+#if defined(__SSE2__)
+        const __m128i c4 = _mm_set1_epi32(int(c));
+        for (; x + 4 <= xb; x += 4) {
+            auto* out = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(out, over4(c4, _mm_loadu_si128(out)));
+        }
+#endif
+        for (; x < xb; ++x) row[x] = over(c, row[x]);
+        return;
+    }
+    if constexpr (S == Sampling::Bilinear && !Fringe) {
+        if (dv == 0) {
+            // An unturned, scaled row reads two image rows at fixed weights: mix them once over
+            // the texels the row spans, then only across.
+            const int ty = v >> 16;
+            const uint32_t fy = uint32_t(v >> 8) & 255u;
+            const uint32_t* r0 = src + size_t(std::clamp(ty, ty0, ty1)) * size_t(w);
+            const uint32_t* r1 = src + size_t(std::clamp(ty + 1, ty0, ty1)) * size_t(w);
+            const int32_t uLast = u + du * (xb - xa - 1);
+            const int lo = std::clamp(std::min(u, uLast) >> 16, tx0, tx1);
+            const int hi = std::clamp((std::max(u, uLast) >> 16) + 1, tx0, tx1);
+            thread_local std::vector<uint32_t> mixed;
+            mixed.resize(size_t(hi - lo + 1));
+            for (int t = lo; t <= hi; ++t) {
+                const uint32_t a = r0[t], b = r1[t];
+                mixed[size_t(t - lo)] = a == b ? a : lerp(a, b, fy);
+            }
+            const uint32_t* m = mixed.data() - lo;
+            for (int x = xa; x < xb; ++x, u += du) {
+                const int tx = u >> 16;
+                const uint32_t p = m[std::clamp(tx, lo, hi)], q = m[std::clamp(tx + 1, lo, hi)];
+                uint32_t s = p == q ? p : lerp(p, q, uint32_t(u >> 8) & 255u);
+                if constexpr (K == TintKind::Alpha) s = scale(s, st.ka);
+                else if constexpr (K == TintKind::Full) s = tintFull(s, st);
+                if (s == 0) continue;
+                row[x] = over(s, row[x]);
+            }
+            return;
+        }
+    }
+    float nx[4] = {0, 0, 0, 0}, k[4] = {0, 0, 0, 0};
     if constexpr (Fringe) {
         for (int i = 0; i < st.edgeCount; ++i) {
             const Edge& e = st.edges[i];
-            d[i] = float(e.nx * px0 + e.ny * pyc + e.c);
-            dd[i] = float(e.nx);
+            nx[i] = float(e.nx);
+            k[i] = float(e.nx * 0.5 + e.ny * pyc + e.c);
         }
+    } else {
+        (void)ia;
+        (void)ib;
     }
     for (int x = xa; x < xb; ++x, u += du, v += dv) {
         uint32_t cov = 256;
         if constexpr (Fringe) {
-            float m = d[0];
-            for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, d[i]);
-            for (int i = 0; i < st.edgeCount; ++i) d[i] += dd[i];
-            float c = m + 0.5f;
-            if (c <= 0) continue;
-            cov = c >= 1 ? 256u : uint32_t(c * 256.0f);
-            if (cov == 0) continue;
+            if (x < ia || x >= ib) {
+                float m = nx[0] * float(x) + k[0];
+                for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, nx[i] * float(x) + k[i]);
+                float c = m + 0.5f;
+                if (c <= 0) continue;
+                cov = c >= 1 ? 256u : uint32_t(c * 256.0f);
+                if (cov == 0) continue;
+            }
         }
         uint32_t s;
         if constexpr (S == Sampling::Solid) {
@@ -135,7 +259,7 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
             const uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
             // Inside a flat fill, or outside the shape, the four agree: nothing to mix.
             if (p00 == p10 && p00 == p01 && p00 == p11) s = p00;
-            else s = lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
+            else s = bilinear(p00, p10, p01, p11, fx, fy);
         }
         if constexpr (K == TintKind::Alpha) s = scale(s, st.ka);
         else if constexpr (K == TintKind::Full) s = tintFull(s, st);
@@ -145,7 +269,7 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, double pyc) {
     }
 }
 
-using SpanFn = void (*)(const Setup&, uint32_t*, int, int, double);
+using SpanFn = void (*)(const Setup&, uint32_t*, int, int, int, int, double);
 
 template <Sampling S, TintKind K>
 constexpr SpanFn kSpans[2] = {&runSpan<S, K, false>, &runSpan<S, K, true>};
@@ -170,8 +294,8 @@ void limitSpan(const Edge& e, double k, double limit, int& from, int& to) {
         return;
     }
     double at = std::clamp((limit - k) / e.nx - 0.5, -1e9, 1e9);
-    if (e.nx > 0) from = std::max(from, int(std::ceil(at)));
-    else to = std::min(to, int(std::ceil(at)));
+    if (e.nx > 0) from = std::max(from, ceilInt(at));
+    else to = std::min(to, ceilInt(at));
 }
 
 // Fills the convex polygon (3 or 4 corners, either winding) through its edges.
@@ -212,6 +336,16 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
     if (sampling == Sampling::Solid) tint = TintKind::None;
     const SpanFn full = spanFor(sampling, tint, false);
     const SpanFn fringe = st.smooth ? spanFor(sampling, tint, true) : nullptr;
+    bool level = !st.smooth;
+    for (int i = 0; i < st.edgeCount && level; ++i) level = st.edges[i].nx == 0 || st.edges[i].ny == 0;
+    if (level) {
+        // Edges along the grid: the same span on every row of the box's pixel centres.
+        const int x0 = std::max(bx0, int(std::ceil(minX - 0.5))), x1 = std::min(bx1, int(std::ceil(maxX - 0.5)));
+        const int y0 = std::max(ya, int(std::ceil(minY - 0.5))), y1 = std::min(yb, int(std::ceil(maxY - 0.5)));
+        for (int y = y0; y < y1; ++y)
+            full(st, t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX, x0, x1, x0, x1, y + 0.5);
+        return;
+    }
     for (int y = ya; y < yb; ++y) {
         const double pyc = y + 0.5;
         int from = bx0, to = bx1, innerFrom = bx0, innerTo = bx1;
@@ -224,14 +358,12 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
         if (from >= to) continue;
         uint32_t* row = t.pixels + ptrdiff_t(y - t.originY) * t.pitch - t.originX;
         if (!st.smooth) {
-            full(st, row, from, to, pyc);
+            full(st, row, from, to, from, to, pyc);
             continue;
         }
         innerFrom = std::clamp(innerFrom, from, to);
         innerTo = std::clamp(innerTo, innerFrom, to);
-        fringe(st, row, from, innerFrom, pyc);
-        full(st, row, innerFrom, innerTo, pyc);
-        fringe(st, row, innerTo, to, pyc);
+        fringe(st, row, from, to, innerFrom, innerTo, pyc);
     }
 }
 

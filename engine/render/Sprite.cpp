@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -170,12 +171,35 @@ SDL_Surface* rasterise(const ShapeDef& d) {
         return false;
     };
 
+    const bool boxy = shape == Shape::Rectangle || shape == Shape::RoundedRectangle;
+    const float innerX = centre.x - corner - margin, innerY = centre.y - corner - margin;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        const float py = float(h - 1 - y) + 0.5f;
+        // A box's deep inside is a run of whole pixels on the row: the fill, stepping along the gradient.
+        int runFrom = 0, runTo = 0;
+        if (boxy && innerX >= 0 && std::fabs(py - centre.y) <= innerY) {
+            runFrom = std::clamp(int(std::ceil(centre.x - innerX - 0.5f)), 0, w);
+            runTo = std::clamp(int(std::floor(centre.x + innerX - 0.5f)) + 1, runFrom, w);
+        }
+        if (runFrom < runTo) {
+            if (!d.hasGradient || extent <= 0 || std::fabs(dir.x) < 1e-6f) {
+                const Vec2 p{centre.x, py};
+                std::fill(row + runFrom, row + runTo, d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0]);
+            } else {
+                float t = along({float(runFrom) + 0.5f, py}) * kSteps + 0.5f;
+                const float step = dir.x / extent * kSteps;
+                for (int x = runFrom; x < runTo; ++x, t += step) row[x] = ramp[size_t(std::clamp(t, 0.0f, float(kSteps)))];
+            }
+        }
         for (int x = 0; x < w; ++x) {
-            Vec2 p{float(x) + 0.5f, float(h - 1 - y) + 0.5f};
+            if (x == runFrom && runFrom < runTo) {
+                x = runTo - 1;
+                continue;
+            }
+            Vec2 p{float(x) + 0.5f, py};
             if (deepInside(p)) {
-                row[x] = d.hasGradient ? ramp[size_t(std::lround(along(p) * kSteps))] : ramp[0];
+                row[x] = d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0];
                 continue;
             }
             float dist = shapeDistance(d, shape, p);
@@ -257,6 +281,7 @@ std::shared_ptr<Sprite> Sprite::FromDefinition(const Json& def, const std::strin
                 } else if (k == "image") {
                     if (!v.is_string()) dataError("expected a file name");
                     image = v.get<std::string>();
+                    if (std::string why; !IsAssetName(image, &why)) dataError("not an image beside the definition (" + why + ")");
                 } else if (k == "size") {
                     Vec2 s;
                     readValue(v, s, ctx);
@@ -340,6 +365,11 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     const std::string dir = assetsSpriteDir();
     std::string stem = path;
     if (hasSuffix(stem, ".json") || hasSuffix(stem, ".png")) stem = stem.substr(0, stem.rfind('.'));
+    std::string why;
+    if (!IsAssetName(stem, &why)) {
+        Log::Error("Sprite \"{0}\": not a name inside the assets folder ({1})", path, why);
+        return nullptr;
+    }
     std::error_code ec;
     std::string file = dir + "/" + stem + ".json";
     bool isJson = fs::exists(file, ec) && !hasSuffix(path, ".png");

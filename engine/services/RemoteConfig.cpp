@@ -302,8 +302,10 @@ int RemoteConfigStandIn::GetInt(const std::string& key, int def) const {
 float RemoteConfigStandIn::GetFloat(const std::string& key, float def) const {
     const auto* v = find(key);
     if (!v) return def;
-    if (v->is_number()) return v->get<float>();
-    Log::Error("Remote configuration: \"{0}\" is not a number ({1}); using {2}", key, v->dump(), def);
+    float out = def;
+    std::string error;
+    if (json::detail::readValue(*v, out, error)) return out;
+    Log::Error("Remote configuration: \"{0}\" is not a number ({1}); using {2}", key, error, def);
     return def;
 }
 

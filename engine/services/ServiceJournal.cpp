@@ -60,7 +60,19 @@ std::vector<nlohmann::ordered_json> ServiceJournal::argsOf(std::string_view op) 
 
 const char* hiddenKey(std::string_view key) { return key.empty() ? "empty" : "set"; }
 
-int printJournals(std::ostream& out, const std::string& dataDir) {
+JournalMarks markJournals(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    JournalMarks marks;
+    std::error_code ec;
+    for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("journal-") && name.ends_with(".jsonl") && it->is_regular_file(ec))
+            marks[name] = static_cast<std::uintmax_t>(it->file_size(ec));
+    }
+    return marks;
+}
+
+int printJournals(std::ostream& out, const std::string& dataDir, const JournalMarks* since) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code ec;
@@ -76,6 +88,8 @@ int printJournals(std::ostream& out, const std::string& dataDir) {
     int count = 0;
     for (auto& f : files) {
         std::ifstream in(f, std::ios::binary);
+        if (since)
+            if (auto mark = since->find(f.filename().string()); mark != since->end()) in.seekg(std::streamoff(mark->second));
         std::string line;
         while (std::getline(in, line)) {
             if (line.empty()) continue;

@@ -6,7 +6,9 @@
 // Each entry is {"service", "op", "args", "frame", "time"}: the operation, its arguments in the
 // order given, the frame count and the unscaled engine time in seconds. Keys and ad unit ids are
 // never written: callers pass them through `hiddenKey` and unit aliases instead.
+#include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +47,13 @@ private:
 /// The journal form of a key or secret: "set" or "empty", never the value.
 const char* hiddenKey(std::string_view key);
 
+/// The length in bytes of each journal file of `dataDir`, by file name.
+using JournalMarks = std::map<std::string, std::uintmax_t>;
+JournalMarks markJournals(const std::string& dataDir);
+
 /// Prints every journal file of `dataDir` ("journal-*.jsonl", by service name) to `out`, one JSON
-/// line per entry as stored; returns the number of entries printed.
-int printJournals(std::ostream& out, const std::string& dataDir);
+/// line per entry as stored, from the marks in `since` when given (what was added after them);
+/// returns the number of entries printed.
+int printJournals(std::ostream& out, const std::string& dataDir, const JournalMarks* since = nullptr);
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include "game/menus/LanguageSettings.h"
 #include "game/menus/PellixHatsController.h"
 #include "game/services/ads/AdController.h"
+#include "game/services/ads/BannerSimulator.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/SampledProviders.h"
 #include "game/services/analytics/ServiceProviders.h"
@@ -212,6 +213,11 @@ engine::Routine GameManager::AfterAnalytics(std::function<void()> onComplete) {
     }
     co_await engine::NextFrame();
     if (onComplete) onComplete();
+}
+
+BannerSimulator* GameManager::BannerSimulator() {
+    if (!bannerSimulator_) bannerSimulator_.reset(::BannerSimulator::Create());
+    return bannerSimulator_.get();
 }
 
 void GameManager::GetNotificationPermissionRequest(std::function<void(int)> onComplete) {

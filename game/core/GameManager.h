@@ -53,6 +53,7 @@ public:
     IAnalyticsController* AnalyticsController() override { return analyticsController_; }
     IRoomController* RoomController() override { return roomController_; }
     IPellixHatsController* PellixSuitsController() override { return pellixSuitsController_; }
+    ::BannerSimulator* BannerSimulator() override;
 
     engine::Event<>& OnSetupCompleted() override { return onSetupCompleted_; }
     void EmptyCall() override {}
@@ -115,6 +116,7 @@ private:
     IAnalyticsController* analyticsController_ = nullptr;
     IRoomController* roomController_ = nullptr;
     IPellixHatsController* pellixSuitsController_ = nullptr;
+    engine::Ref<::BannerSimulator> bannerSimulator_;
     std::vector<std::shared_ptr<void>> owned_;
 
     engine::Event<> onSetupCompleted_;

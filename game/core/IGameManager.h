@@ -12,6 +12,7 @@ class ILevelDataStorage;
 class IChaptersSettings;
 class ILoader;
 class IWallet;
+class BannerSimulator;
 class ITimerManager;
 class IDailyBonusController;
 class IAdController;
@@ -53,6 +54,8 @@ public:
     virtual IAnalyticsController* AnalyticsController() = 0;
     virtual IRoomController* RoomController() = 0;
     virtual IPellixHatsController* PellixSuitsController() = 0;
+    /// The banner driver, made from its persistent resource on first use; null when it cannot be.
+    virtual ::BannerSimulator* BannerSimulator() = 0;
 
     /// Raised once, when set-up is complete.
     virtual engine::Event<>& OnSetupCompleted() = 0;

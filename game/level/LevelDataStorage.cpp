@@ -21,6 +21,13 @@ Json LevelToJson(const ILevelDataStorage::Level& l) {
     return j;
 }
 
+// A stored value as it stands in an error line, cut short: the entry is outside input of any size.
+std::string Quote(const Json& v) {
+    std::string text = engine::json::dumpCompact(v);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
 // Reads the stored form member by member, as the record serialiser does: members that are absent
 // keep their defaults. Anything of the wrong shape is named in `problems` and skipped (a member
 // keeps its default, an element that is not an object is left out).
@@ -39,7 +46,7 @@ public:
                 return;
             }
         }
-        problems.push_back(where + "\"" + key + "\" is not an integer: " + it->dump());
+        problems.push_back(where + "\"" + key + "\" is not an integer: " + Quote(*it));
     }
     void Bool(const Json& o, const char* key, bool& out, const std::string& where) {
         auto it = o.find(key);
@@ -48,7 +55,7 @@ public:
             out = it->get<bool>();
             return;
         }
-        problems.push_back(where + "\"" + key + "\" is not a boolean: " + it->dump());
+        problems.push_back(where + "\"" + key + "\" is not a boolean: " + Quote(*it));
     }
     void Record(const Json& e, ILevelDataStorage::LevelSaveData& r, const std::string& where) {
         if (auto it = e.find("level"); it != e.end()) {

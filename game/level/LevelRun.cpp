@@ -1,5 +1,6 @@
 #include "game/level/LevelRun.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -21,7 +22,8 @@ constexpr int kTapFinger = 0;
 }  // namespace
 
 std::string LevelRun::SolutionPath(const std::string& sceneName) {
-    return engine::Engine::current().assetsDir() + "/solutions/" + sceneName + ".json";
+    std::string file = engine::AssetPath(engine::Engine::current().assetsDir() + "/solutions", sceneName);
+    return file.empty() ? file : file + ".json";
 }
 
 bool LevelRun::LoadSolution(const std::string& path, Solution& out) {

@@ -55,7 +55,8 @@ public:
     static bool ParseSolution(const engine::Json& doc, const std::string& name, Solution& out);
     /// Where finger 0 is `elapsed` seconds into a drag, moving at an even speed along its path.
     static engine::Vec2 DragPoint(const Drag& drag, double elapsed);
-    /// The solution file of a level scene under the assets folder.
+    /// The solution file of a level scene under the assets folder; empty for a scene name that
+    /// would reach outside it.
     static std::string SolutionPath(const std::string& sceneName);
 
     LevelRun(int chapter, int level);

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IRoomController.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/services/ads/BannerSimulator.h"
 #include "game/core/windows/WaitingPanel.h"
 
 namespace {
@@ -19,9 +20,17 @@ AdLinks builtIn() {
         if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
         else engine::AudioListener::setPause(mute);
     };
+    l.bannerDriverInit = [] {
+        if (GameManager* gm = GameManager::Existing())
+            if (BannerSimulator* driver = gm->BannerSimulator()) driver->Init();
+    };
+    l.bannerDriverShowBanner = [] {
+        if (GameManager* gm = GameManager::Existing())
+            if (BannerSimulator* driver = gm->BannerSimulator()) driver->ShowBanner();
+    };
     l.rootRoomIsLevel = [] {
-        IGameManager* holder = GameManager::Existing();
-        IRoomController* rooms = holder ? holder->RoomController() : nullptr;
+        GameManager* gm = GameManager::Existing();
+        IRoomController* rooms = gm ? gm->RoomController() : nullptr;
         return rooms && rooms->GetRootRoom() == RoomType::level;
     };
     return l;

@@ -18,8 +18,8 @@ struct AdLinks {
 
     /// The process-wide links.
     static AdLinks& Get();
-    /// Back to the built-in links: the waiting spinner, the sound manager's temporary mute and the
-    /// room controller's history; no banner driver.
+    /// Back to the built-in links: the waiting spinner, the sound manager's temporary mute, and
+    /// the service holder's banner driver and room history.
     static void Reset();
 
     static void TurnWaitingSpinner(bool on, float timeoutSeconds);

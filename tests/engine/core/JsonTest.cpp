@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -103,6 +104,36 @@ TEST(Json, TryParseReportsFailureWithoutThrowing) {
     EXPECT_FALSE(json::tryParse("{", out));
 }
 
+TEST(Json, TryParseRefusesTextsNestedTooDeep) {
+    auto nested = [](int levels, const char* open, const char* close, const char* inner = "1") {
+        std::string t;
+        for (int i = 0; i < levels; ++i) t += open;
+        t += inner;
+        for (int i = 0; i < levels; ++i) t += close;
+        return t;
+    };
+    ordered_json out;
+    std::string error;
+    EXPECT_TRUE(json::tryParse(nested(json::kMaxDepth, "[", "]"), out, &error)) << error;
+    EXPECT_TRUE(json::tryParse(nested(json::kMaxDepth, R"({"a":)", "}"), out, &error)) << error;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one array too deep", nested(json::kMaxDepth + 1, "[", "]")},
+        {"objects 200000 deep", nested(200000, R"({"a":)", "}")},
+        {"unclosed arrays 50000 deep", nested(50000, "[", "", "")},
+    };
+    for (const auto& c : cases) {
+        ordered_json kept = {{"kept", 1}};
+        error.clear();
+        EXPECT_FALSE(json::tryParse(c.text, kept, &error)) << c.what;
+        EXPECT_THAT(error, ::testing::HasSubstr("nested deeper than")) << c.what;
+        EXPECT_EQ(json::dumpCompact(kept), R"({"kept":1})") << c.what;
+    }
+}
+
 TEST(Json, OverwriteKeepsMembersTheTextLeavesOut) {
     Settings s;
     s.count = 7;
@@ -183,6 +214,8 @@ TEST(Json, GetAssignsOnlyCompatibleMembers) {
         {R"({"count":null})", {}, "count"},
         {R"({"speed":2})", with([](Settings& s) { s.speed = 2.0f; }), nullptr},
         {R"({"speed":"fast"})", {}, "speed"},
+        {R"({"speed":1e300})", {}, "out of range"},
+        {R"({"count":1e300})", {}, "count"},
         {R"({"music":false})", with([](Settings& s) { s.music = false; }), nullptr},
         {R"({"music":"false"})", {}, "music"},
         {R"({"music":0})", {}, "music"},

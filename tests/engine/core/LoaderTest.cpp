@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "CoreFixtures.h"
 #include "TempAssets.h"
 #include "engine/core/ProjectSettings.h"
@@ -49,11 +52,26 @@ TEST(Loader, ReadsFieldsReferencesAndNestedChildren) {
     EXPECT_THAT(journal(), ::testing::Not(::testing::Contains("arm:Awake")));
 }
 
+/// A scene whose root "A" has `levels` objects nested inside one another.
+const char* nestedScene(int levels) {
+    static std::map<int, std::string> made;
+    std::string& text = made[levels];
+    if (text.empty()) {
+        text = R"({"objects": [)";
+        for (int i = 0; i < levels; ++i) text += R"({"name": "A", "children": [)";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        text += "]}";
+    }
+    return text.c_str();
+}
+
 struct BadData {
     const char* name;
     const char* scene;
     const char* expected;  // fragment of the error line
 };
+
+void PrintTo(const BadData& c, std::ostream* os) { *os << c.name; }
 
 class LoaderErrors : public ::testing::TestWithParam<BadData> {};
 
@@ -62,6 +80,9 @@ TEST_P(LoaderErrors, NameTheFileTheObjectAndTheFieldAndKeepTheOldScene) {
     coretest::TempAssets assets;
     assets.scene("Bad", c.scene);
     assets.resource("T/Thing", R"({"name": "Thing", "children": [{"name": "Part"}]})");
+    assets.resource("T/Loop", R"({"name": "Loop", "children": [{"template": "T/Loop"}]})");
+    assets.resource("T/Ping", R"({"name": "Ping", "children": [{"template": "T/Pong"}]})");
+    assets.resource("T/Pong", R"({"name": "Pong", "children": [{"template": "T/Ping"}]})");
     Engine e({assets.dir(), ""});
     GameObject::Create("Survivor");
     LogCapture log;
@@ -97,7 +118,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"missing template", R"({"objects": [{"template": "T/Missing", "name": "A"}]})", "cannot be loaded"},
         BadData{"bad override path", R"({"objects": [{"template": "T/Thing", "name": "A", "overrides": [{"path": "Nope", "active": false}]}]})",
                 "the template has no child \"Nope\""},
-        BadData{"layer out of range", R"({"objects": [{"name": "A", "layer": 40}]})", "layer 40 is out of 0..31"}),
+        BadData{"layer out of range", R"({"objects": [{"name": "A", "layer": 40}]})", "layer 40 is out of 0..31"},
+        BadData{"layer beyond int", R"({"objects": [{"name": "A", "layer": 4294967296}]})",
+                "A: \"layer\": the whole number 4294967296 is out of range"},
+        BadData{"template includes itself", R"({"objects": [{"template": "T/Loop", "name": "A"}]})",
+                "A: the template \"T/Loop\" cannot be loaded"},
+        BadData{"templates include each other", R"({"objects": [{"template": "T/Ping", "name": "A"}]})",
+                "A: the template \"T/Ping\" cannot be loaded"},
+        BadData{"external index a text", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": {"ext": "x"}}]}]})",
+                "A: Recorder.other: \"ext\" is a whole number"},
+        BadData{"reference index beyond int", R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "Recorder", "peer": {"ref": "a", "index": 4294967296}}]}]})",
+                "A: Recorder.peer: \"index\": the whole number 4294967296 is out of range"},
+        BadData{"override index a text", R"({"objects": [{"template": "T/Thing", "name": "A", "overrides": [{"component": "Recorder", "index": "a"}]}]})",
+                "A: an override \"index\" is a whole number"},
+        BadData{"whole number 1e300", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 1e300}]}]})",
+                "A: Recorder.counter: expected a whole number in range, got 1e+300"},
+        BadData{"whole number 1e10", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 1e10}]}]})",
+                "A: Recorder.counter: expected a whole number in range"},
+        BadData{"float 1e300", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "amount": 1e300}]}]})",
+                "A: Recorder.amount: the number 1e+300 is out of range"},
+        BadData{"rotation 1e300", R"({"objects": [{"name": "A", "rotation": 1e300}]})", "A: rotation: the number 1e+300 is out of range"},
+        BadData{"position 1e300", R"({"objects": [{"name": "A", "position": [0, 1e300]}]})", "A: position: the number 1e+300 is out of range"},
+        BadData{"nested 100000 deep", nestedScene(100000), "nested deeper than 256 levels"},
+        BadData{"objects nested 120 deep", nestedScene(120), "objects nest deeper than 100"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -135,6 +136,16 @@ const StoreKind kStores[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsOnStore, ::testing::ValuesIn(kStores),
                          [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+
+TEST(Prefs, PrintWritesBrokenUtf8AsReplacementCharacters) {
+    engine::Prefs::SetStore(nullptr);
+    engine::Prefs::SetString("Name\xff", "caf\xc3");
+    engine::Prefs::SetInt("Hearts", 2);
+    std::ostringstream out;
+    engine::Prefs::Print(out);
+    EXPECT_EQ(out.str(), "{\"Hearts\":2,\"Name\xef\xbf\xbd\":\"caf\xef\xbf\xbd\"}\n");
+    engine::Prefs::SetStore(nullptr);
+}
 
 TEST(Prefs, WithoutAStoreKeepsValuesInMemory) {
     engine::Prefs::SetStore(nullptr);
@@ -275,6 +286,52 @@ TEST_F(SqlitePrefs, FileThatCannotBeOpenedIsLeftAloneAndValuesLiveInMemory) {
     EXPECT_EQ(store.read("Hearts"), engine::PrefsValue(4));
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_FALSE(fs::exists(file() + ".corrupt"));
+}
+
+TEST_F(SqlitePrefs, FileThatCannotBeWrittenIsReadAndChangesLastForTheRun) {
+    // Stored entries in a file whose journal cannot be set up, as in a folder that cannot be
+    // written (which root, who runs these tests in CI, cannot make): a folder stands where the
+    // write-ahead log would go.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT,"
+                     " CHECK ((int_value IS NULL) <> (text_value IS NULL)));"
+                     "INSERT INTO prefs VALUES ('Hearts', 3, NULL), ('Progress', NULL, '{\"stars\":2}');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    fs::create_directory(file() + "-wal");
+    const std::string stored = readFile(file());
+    engine::LogCapture log;
+    {
+        engine::SqlitePrefsStore store(file());
+        EXPECT_EQ(store.read("Hearts"), engine::PrefsValue(3));
+        EXPECT_EQ(store.read("Progress"), engine::PrefsValue(std::string(R"({"stars":2})")));
+        EXPECT_TRUE(log.containsError("nothing will be saved")) << ::testing::PrintToString(log.texts());
+        store.write("Hearts", 4);
+        EXPECT_EQ(store.read("Hearts"), engine::PrefsValue(4));
+    }
+    EXPECT_EQ(log.errorCount(), 1) << "one line says so, not one per change";
+    EXPECT_TRUE(readFile(file()) == stored) << "the file was changed";
+    EXPECT_FALSE(fs::exists(file() + ".corrupt"));
+}
+
+TEST_F(SqlitePrefs, FileInAReadOnlyFolderIsRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    {
+        engine::SqlitePrefsStore store(file());
+        store.write("Hearts", 3);
+    }
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    engine::LogCapture log;
+    {
+        engine::SqlitePrefsStore store(file());
+        EXPECT_EQ(store.read("Hearts"), engine::PrefsValue(3));
+        EXPECT_TRUE(log.containsError("nothing will be saved")) << ::testing::PrintToString(log.texts());
+    }
+    fs::permissions(dir_.path(), fs::perms::owner_all);
 }
 
 }  // namespace

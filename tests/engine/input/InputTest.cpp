@@ -134,7 +134,9 @@ TEST(Input, AReplayFileDeliversTouchesAndKeysAtItsFramesScaledToTheScreen) {
         {"frame": 0, "key": "M", "action": "up"},
         {"frame": 6, "key": "Q", "action": "down"},
         {"frame": 6, "key": "M"},
-        {"frame": 6, "touch": "down", "x": 1, "y": 1, "extra": true}
+        {"frame": 6, "touch": "down", "x": 1, "y": 1, "extra": true},
+        {"frame": 6, "touch": "down", "finger": 4294967296, "x": 1, "y": 1},
+        {"frame": 6, "touch": "down", "finger": 2, "x": 1e300, "y": 1}
     ])");
     Engine e;
     e.system<RenderSystem>().StartHeadless(360, 640);
@@ -142,7 +144,7 @@ TEST(Input, AReplayFileDeliversTouchesAndKeysAtItsFramesScaledToTheScreen) {
     LogCapture capture;
     auto& input = e.system<InputSystem>();
     ASSERT_TRUE(input.LoadReplay(files.dir() + "/input.json"));
-    EXPECT_EQ(capture.errorCount(), 7);
+    EXPECT_EQ(capture.errorCount(), 9);
     EXPECT_EQ(input.replayLastFrame(), 5);
     bool mDown = false;
     Vec2 centre, corner;

@@ -126,6 +126,32 @@ TEST_F(RemoteConfig, StatusAndOriginFollowTheSource) {
     }
 }
 
+TEST_F(RemoteConfig, AnswerNestedTooDeepIsRefusedAndNeverCached) {
+    // About 100 KB: an object 50,000 deep.
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(50000, '}');
+    const std::string cacheFile = dataDir() + "/remote-config-cache-env-1.json";
+    writeFile(assetFile(), deep);
+    LogCapture log;
+    fetch();
+    engine().run(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].status, RemoteConfigStatus::Failed);
+    EXPECT_EQ(answers[0].origin, RemoteConfigOrigin::Default);
+    EXPECT_THAT(answers[0].error, ::testing::HasSubstr("nested deeper than"));
+    EXPECT_FALSE(std::filesystem::exists(cacheFile));
+
+    // A cache left by an older build is just as unreadable: every start goes on with the defaults.
+    writeFile(cacheFile, deep);
+    RemoteConfigStandIn::SetFail(true);
+    fetch();
+    engine().run(1);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].origin, RemoteConfigOrigin::Default);
+    EXPECT_TRUE(log.containsError("unreadable cache"));
+}
+
 TEST_F(RemoteConfig, FailedFetchAfterASuccessAnswersFromTheCache) {
     writeFile(assetFile(), R"({"v":5,"s":"a b"})");
     fetch();

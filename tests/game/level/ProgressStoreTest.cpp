@@ -147,6 +147,9 @@ TEST_F(ProgressStoreTest, AnUnreadableEntryIsLoggedAndKeptBeforeAWriteReplacesIt
         const char* text;
         std::vector<LevelSaveData> readable;
     };
+    // Nested far deeper than anything that walks a value (the error line included) could follow.
+    std::string deeplyNested = R"({"saveData":[{"foundStars":)";
+    deeplyNested += std::string(200000, '[') + std::string(200000, ']') + "}]}";
     const std::vector<Case> cases = {
         {R"({"saveData":[{"level":{"chapterNum":1,"levelNum":1},"foundStars":3)", {}},
         {R"([1,2])", {}},
@@ -154,9 +157,10 @@ TEST_F(ProgressStoreTest, AnUnreadableEntryIsLoggedAndKeptBeforeAWriteReplacesIt
         {R"({"saveData":[7,{"level":{"chapterNum":1,"levelNum":2},"foundStars":"three","completed":true,"available":true}]})",
          {Record(1, 2, 0, true, true)}},
         {R"({"saveData":[{"level":{"chapterNum":1,"levelNum":99999999999},"foundStars":1}]})", {Record(1, 0, 1, false, false)}},
+        {deeplyNested.c_str(), {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text).substr(0, 100));
         Prefs::DeleteAll();
         Prefs::SetString("LevelSaveDataList", c.text);
         engine::LogCapture log;

@@ -98,25 +98,20 @@ TEST_F(SkipHintControllerTest, OnlyTheFailsTheSessionTakesCount) {
     }
 }
 
-// The hint texts of the template rise into their place under the skip button, however late the
-// canvas takes the screen's size.
-TEST_F(SkipHintControllerTest, TheHintTextsShowUnderTheSkipButton) {
+// The template's hint text rises into its place under the skip button, also when it is shown
+// before its canvas has been sized to the screen, as at a level's start.
+TEST_F(SkipHintControllerTest, TheHintTextShowsUnderTheSkipButton) {
     StartLevel("L2_5");
     engine::GameObject* hints = engine::Instantiate(engine::Resources::Load("Prefabs/Level/SkipHints"));
     ASSERT_NE(hints, nullptr);
-    // Shown at once, before the canvas has been sized to the screen, as at a level's start.
-    for (const char* name : {"FirstHint", "SecondHint"})
-        hints->transform()->Find(name)->gameObject()->GetComponent<HintTextCanvas>()->Show();
+    auto* text = hints->transform()->Find("HintCanvas/text")->gameObject();
+    text->GetComponent<HintTextCanvas>()->Show();
     frames(70);
-    for (const char* name : {"FirstHint", "SecondHint"}) {
-        SCOPED_TRACE(name);
-        auto* text = hints->transform()->Find(name)->gameObject();
-        engine::Vec3 corners[4];
-        text->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        EXPECT_NEAR(corners[2].x, 700, 1) << "right edge";
-        EXPECT_NEAR(corners[2].y, 1280 - 220, 1) << "top edge";
-        EXPECT_FLOAT_EQ(text->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-    }
+    engine::Vec3 corners[4];
+    text->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[2].x, 720 - 24, 1) << "right edge";
+    EXPECT_NEAR(corners[2].y, 1280 - 214, 1) << "top edge";
+    EXPECT_FLOAT_EQ(text->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
 TEST_F(SkipHintControllerTest, TheFirstHintIsMarkedShownOncePerInstallation) {

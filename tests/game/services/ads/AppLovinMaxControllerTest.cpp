@@ -147,7 +147,9 @@ TEST_F(Mediation, RewardedResultFollowsTheReward) {
         EXPECT_EQ(videoLog, c.video);
         EXPECT_FALSE(engine::AudioListener::pause());
         EXPECT_FALSE(provider->videoCompleted);
-        if (c.displayFails) { EXPECT_TRUE(log.contains("Ad show fail:AdDisplayFailed info: message:The ad failed to display")); }
+        if (c.displayFails) {
+            EXPECT_TRUE(log.contains("Ad show fail:AdDisplayFailed info: message:The ad failed to display"));
+        }
     }
 }
 
