@@ -3,13 +3,16 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "game/level/LevelRun.h"
 
 using namespace engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Engine& e = fuzz::Engine();
+    // An engine of its own each time: events scheduled past the frames run here would pile up.
+    Log::SetQuiet(true);
+    Engine e({fuzz::AssetsDir(), fuzz::DataDir()});
     fuzz::WriteAsset("solutions/Fuzz/Input.json", fuzz::Text(data, size));
     const std::string file = fuzz::AssetsDir() + "/solutions/Fuzz/Input.json";
 
