@@ -61,6 +61,8 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
     if (!j.is_array()) dataError("expected a list of calls, got " + jsonKind(j));
     auto& calls = ev.calls();
     calls.clear();
+    const std::weak_ptr<const int> token = ev.renewReadToken();
+    SceneEventBase* event = &ev;
     calls.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         const Json& c = j[i];
@@ -87,9 +89,10 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
         if (c.contains("arg")) {
             if (m->arg == ArgKind::None) dataError(at + ": " + call.component + "." + call.method + " takes no argument");
             if (m->arg == ArgKind::Object) {
-                PersistentCall* slot = &call;
-                ctx.deferReference(c["arg"], [slot](GameObject* target, int index) {
-                    if (!target) return;
+                const size_t callIndex = calls.size() - 1;
+                ctx.deferReference(c["arg"], [event, token, callIndex](GameObject* target, int index) {
+                    if (!target || token.expired() || callIndex >= event->calls().size()) return;
+                    PersistentCall* slot = &event->calls()[callIndex];
                     if (index > 0 && size_t(index) <= target->components().size())
                         slot->arg = Ref<Object>(target->components()[size_t(index - 1)].get());
                     else
@@ -103,10 +106,11 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
                 }
             }
         }
-        Ref<GameObject>* slot = &call.target;
         std::string component = call.component;
-        ctx.deferReference(c["target"], [slot, component, at, where = ctx.where()](GameObject* target, int) {
-            if (!target) return;
+        const size_t callIndex = calls.size() - 1;
+        ctx.deferReference(c["target"], [event, token, callIndex, component, at, where = ctx.where()](GameObject* target, int) {
+            if (!target || token.expired() || callIndex >= event->calls().size()) return;
+            Ref<GameObject>* slot = &event->calls()[callIndex].target;
             const ComponentType* t = Registry::find(component);
             bool has = false;
             for (auto& comp : target->components())

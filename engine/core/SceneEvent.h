@@ -8,6 +8,7 @@
 //    {"target": {"ref": "lamp"}, "component": "Lamp", "method": "SetOn", "dynamic": true}]
 // "arg" is a constant of the method's parameter kind; "dynamic" passes the event's own argument.
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -31,11 +32,18 @@ public:
     int persistentCount() const { return int(calls_.size()); }
     /// Adds a wired call from code (as the data would).
     void addPersistent(GameObject* target, std::string component, std::string method, SceneValue arg = {}, bool dynamic = false);
+    /// A token that lives until the calls are read again: references still pending from an
+    /// earlier read (a template's list that an override replaces) see it expired and skip.
+    std::weak_ptr<const int> renewReadToken() {
+        readToken_ = std::make_shared<const int>(0);
+        return readToken_;
+    }
 
 protected:
     /// Runs the wired calls; a failing one is logged and the rest still run.
     void invokePersistent(const SceneValue& dynamicArg) const;
     std::vector<PersistentCall> calls_;
+    std::shared_ptr<const int> readToken_;
 };
 
 template <class... Args>

@@ -173,9 +173,54 @@ SDL_Surface* rasterise(const ShapeDef& d) {
 
     const bool boxy = shape == Shape::Rectangle || shape == Shape::RoundedRectangle;
     const float innerX = centre.x - corner - margin, innerY = centre.y - corner - margin;
+    // A polygon's pixels out of reach of every edge (beyond each edge's box grown by the margin)
+    // are plainly inside or outside it, by the crossings of their row.
+    std::vector<uint8_t> nearEdge(shape == Shape::Polygon ? size_t(w) : 0);
+    std::vector<float> crossings;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch));
         const float py = float(h - 1 - y) + 0.5f;
+        if (shape == Shape::Polygon) {
+            std::fill(nearEdge.begin(), nearEdge.end(), uint8_t(0));
+            crossings.clear();
+            for (size_t i = 0, j = d.points.size() - 1; i < d.points.size(); j = i++) {
+                const Vec2 a = d.points[j], b = d.points[i];
+                if (py >= std::min(a.y, b.y) - margin && py <= std::max(a.y, b.y) + margin) {
+                    // Within the edge's box, and within the margin of its line.
+                    float lo = std::min(a.x, b.x) - margin, hi = std::max(a.x, b.x) + margin;
+                    const Vec2 e = b - a;
+                    const float len = e.length();
+                    if (len > 1e-6f && std::fabs(e.y) > 1e-6f) {
+                        // |(p - a) x e| / len <= margin along this row: x within a band around the line.
+                        const float atRow = a.x + e.x * (py - a.y) / e.y, half = margin * len / std::fabs(e.y);
+                        lo = std::max(lo, atRow - half);
+                        hi = std::min(hi, atRow + half);
+                    }
+                    if (lo <= hi) {
+                        const int from = std::clamp(int(std::floor(lo - 0.5f)), 0, w);
+                        const int to = std::clamp(int(std::ceil(hi - 0.5f)) + 1, from, w);
+                        std::fill(nearEdge.begin() + from, nearEdge.begin() + to, uint8_t(1));
+                    }
+                }
+                if ((a.y > py) != (b.y > py)) crossings.push_back(a.x + (b.x - a.x) * (py - a.y) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            size_t passed = 0;  // crossings at or left of the pixel centre
+            for (int x = 0; x < w; ++x) {
+                const Vec2 p{float(x) + 0.5f, py};
+                while (passed < crossings.size() && crossings[passed] <= p.x) ++passed;
+                if (nearEdge[size_t(x)]) continue;
+                if ((crossings.size() - passed) % 2 == 1) {
+                    row[x] = d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0];
+                } else {
+                    Color c = d.outlineWidth > 0 ? d.outline
+                              : d.hasGradient    ? Color::lerp(d.gradient.from, d.gradient.to, along(p))
+                                                 : d.fill;
+                    c.a = 0;
+                    row[x] = pack(c);
+                }
+            }
+        }
         // A box's deep inside is a run of whole pixels on the row: the fill, stepping along the gradient.
         int runFrom = 0, runTo = 0;
         if (boxy && innerX >= 0 && std::fabs(py - centre.y) <= innerY) {
@@ -197,6 +242,7 @@ SDL_Surface* rasterise(const ShapeDef& d) {
                 x = runTo - 1;
                 continue;
             }
+            if (shape == Shape::Polygon && !nearEdge[size_t(x)]) continue;
             Vec2 p{float(x) + 0.5f, py};
             if (deepInside(p)) {
                 row[x] = d.hasGradient ? ramp[size_t(along(p) * kSteps + 0.5f)] : ramp[0];

@@ -41,10 +41,13 @@ void OpenPage(bool privacy) {
 void PrivacyToggle::SetIsOn(bool on) {
     isOn = on;
     SetShown(checkmark, on);
+    SetShown(offMark, !on);
 }
 
 void PrivacyToggle::describe(engine::Schema& s) {
-    s.field("isOn", &PrivacyToggle::isOn).field("checkmark", &PrivacyToggle::checkmark).method("Toggle", &PrivacyToggle::Toggle);
+    s.field("isOn", &PrivacyToggle::isOn).field("checkmark", &PrivacyToggle::checkmark)
+        .field("offMark", &PrivacyToggle::offMark)
+        .method("Toggle", &PrivacyToggle::Toggle);
 }
 ENGINE_REGISTER(PrivacyToggle)
 
@@ -157,6 +160,7 @@ void AgeGate_CanvasWindow::Show(WindowsSystem::Action onShown) {
     });
     engine::Tweens::DelayedCall(this, 1, [this, onShown = std::move(onShown)] {
         engine::DOScale(*transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetLink(this).OnComplete([this, onShown] {
+            AlignStartAge();
             if (auto* g = privacyCanvas.get()) engine::DOFade(*g, 1, 0.3f).SetLink(this);
             if (auto* g = termCanvas.get()) engine::DOFade(*g, 1, 0.3f).SetLink(this);
             if (onShown) onShown();
@@ -185,12 +189,37 @@ void AgeGate_CanvasWindow::SpinnerOnSetup(const std::vector<engine::RectTransfor
     wheel->onSetup.remove(setupToken_);
     setupToken_ = 0;
     for (size_t i = 0; i < labels.size(); ++i) SetLabel(labels[i], int(i));
+    // The wheel lays the set value onto its magnet itself: no nudge of the content is needed.
     SetSpinnerValue(kStartAge);
-    wheel->MoveContent(-155);
     dragToken_ = wheel->onDrag.add([this] { OnDrag(); });
     engine::Tweens::DelayedCall(this, 1.5f, [this] {
         if (auto* w = spinner.get()) okToken_ = w->onValueChange.add([this](int index) { TurnOkButton(index); });
     });
+}
+
+// The wheel measures which element sits at its magnet when it builds its elements, and it builds
+// them while the window is still scaled to 0, where every element is at the magnet. Once the
+// window stands at full size the start age is laid out again around the element really there.
+void AgeGate_CanvasWindow::AlignStartAge() {
+    PellixScripts::SpinnerMagnet* wheel = spinner.get();
+    engine::RectTransform* magnet = wheel ? wheel->magnet.get() : nullptr;
+    if (!magnet || firstClick) return;
+    const engine::Vec3 m = magnet->transform()->position();
+    int nearest = wheel->addIndexToCenter;
+    float best = -1;
+    for (int i = 0; i < wheel->scrollElements; ++i) {
+        engine::RectTransform* e = wheel->GetElement(i);
+        if (!e) continue;
+        const float d = (e->transform()->position() - m).length();
+        if (best < 0 || d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    if (nearest == wheel->addIndexToCenter) return;
+    wheel->addIndexToCenter = nearest;
+    SetSpinnerValue(kStartAge);
+    age = kStartAge;
 }
 
 void AgeGate_CanvasWindow::SetSpinnerValue(int value) {
@@ -233,7 +262,9 @@ void AgeGate_CanvasWindow::OnSwap(int direction, engine::RectTransform* label) {
 }
 
 void AgeGate_CanvasWindow::OnSpinnerValueChange(int index) {
-    if (auto* wheel = spinner.get()) age = wheel->GetValueByIndex(index);
+    PellixScripts::SpinnerMagnet* wheel = spinner.get();
+    if (!wheel) return;
+    age = wheel->GetValueByIndex(index);
 }
 
 void AgeGate_CanvasWindow::OnDrag() {

@@ -17,12 +17,13 @@ class SpinnerMagnet;
 class FingerHint;
 }  // namespace PellixScripts
 
-/// An on/off switch: a button that flips `isOn`, with a mark shown while on.
+/// An on/off switch: a button that flips `isOn`, with one mark shown while on and another while off.
 class PrivacyToggle : public engine::Behaviour {
     ENGINE_COMPONENT(PrivacyToggle)
 public:
     bool isOn = true;
     engine::Ref<engine::GameObject> checkmark;
+    engine::Ref<engine::GameObject> offMark;
 
     void SetIsOn(bool on);
     void Toggle() { SetIsOn(!isOn); }
@@ -105,6 +106,7 @@ private:
     void SpinnerOnSetup(const std::vector<engine::RectTransform*>& labels);
     void OnSwap(int direction, engine::RectTransform* label);
     void OnSpinnerValueChange(int index);
+    void AlignStartAge();
     void OnDrag();
     void TurnOkButton(int);
     void CheckOkButton();

@@ -171,6 +171,29 @@ TEST(Loader, TemplateInstancesTakeOverridesAndResolveTheirOwnIds) {
     EXPECT_FLOAT_EQ(panel->transform()->position().x, 3);
 }
 
+TEST(Loader, AnOverriddenSceneEventDropsTheTemplatesCallsAndTheirPendingTargets) {
+    coretest::TempAssets assets;
+    assets.resource("Devices/Knob", R"({"name": "Knob", "id": "self",
+        "components": [{"type": "Recorder", "label": "knob",
+           "onPoke": [{"target": {"ref": "cap"}, "component": "Recorder", "method": "Poke"},
+                      {"target": {"ref": "cap"}, "component": "Recorder", "method": "SetCounter", "arg": 3}]}],
+        "children": [{"name": "Cap", "id": "cap", "components": [{"type": "Recorder", "label": "cap"}]}]})");
+    assets.scene("S", R"({"objects": [
+        {"template": "Devices/Knob", "name": "K",
+         "overrides": [{"component": "Recorder", "fields": {"onPoke": [
+           {"target": {"ref": "dst"}, "component": "Recorder", "method": "SetCounter", "arg": 7}]}}]},
+        {"name": "Dst", "id": "dst", "components": [{"type": "Recorder", "label": "dst"}]}]})");
+    Engine e({assets.dir(), ""});
+    Scenes().LoadScene("S");
+    e.run(1);
+    auto* knob = e.activeScene().FindRoot("K")->GetComponent<Recorder>();
+    auto* dst = e.activeScene().FindRoot("Dst")->GetComponent<Recorder>();
+    ASSERT_EQ(knob->onPoke.calls().size(), 1u);
+    EXPECT_EQ(knob->onPoke.calls()[0].target.get(), dst->gameObject());
+    knob->onPoke.Invoke();
+    EXPECT_EQ(dst->counter, 7);
+}
+
 TEST(Loader, SceneEventsCallWiredMethodsWithConstantAndDynamicArguments) {
     coretest::TempAssets assets;
     assets.scene("S", R"({"objects": [

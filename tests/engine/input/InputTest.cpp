@@ -169,6 +169,37 @@ TEST(Input, AReplayFileDeliversTouchesAndKeysAtItsFramesScaledToTheScreen) {
     EXPECT_EQ(capture.errorCount(), 2);
 }
 
+TEST(Input, AReplayedTapTouchesTheCentreTheResolverGivesAndSkipsWhatItCannotFind) {
+    Engine e;
+    e.system<RenderSystem>().StartHeadless(720, 1280);
+    auto* log = GameObject::Create("log")->AddComponent<TouchLog>();
+    LogCapture capture;
+    auto& input = e.system<InputSystem>();
+    input.SetTapResolver([](const std::string& name, Vec2& p) {
+        if (name != "PlayButton") return false;
+        p = {100, 200};
+        return true;
+    });
+    ASSERT_TRUE(input.LoadReplay(Json::parse(R"([
+        {"frame": 2, "tap": "PlayButton"},
+        {"frame": 5, "tap": "Nowhere"},
+        {"frame": 6, "tap": "PlayButton", "x": 1},
+        {"frame": 6, "tap": ""}
+    ])"), "taps"));
+    EXPECT_EQ(capture.errorCount(), 2);
+    Vec2 at;
+    for (int i = 0; i < 6; ++i) {
+        e.run(1);
+        if (Time::frameCount() == 2) at = Input::GetTouch(0).position;
+    }
+    EXPECT_THAT(log->frames, ElementsAre(std::vector<std::string>{}, std::vector<std::string>{"0:Began"},
+                                         std::vector<std::string>{"0:Ended"}, std::vector<std::string>{},
+                                         std::vector<std::string>{}, std::vector<std::string>{}));
+    // Screen pixels as the resolver gives them, not scaled from the reference screen.
+    EXPECT_EQ(at, (Vec2{100, 200}));
+    EXPECT_TRUE(capture.containsError("no active object named \"Nowhere\""));
+}
+
 TEST(Input, SdlEventsBecomeTouchesKeysAndApplicationEvents) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     {

@@ -50,6 +50,32 @@ TEST(Sprite, ShapesFillInsideTheirEdgeWithOutlineAndGradient) {
     }
 }
 
+TEST(Sprite, LayersAreDrawnInOrderAtTheirOffsets) {
+    Engine e;
+    SpritePtr s = shape(R"({"size": [100, 50], "layers": [
+        {"shape": "rectangle", "size": [100, 50], "fill": "#FF0000"},
+        {"shape": "rectangle", "size": [20, 20], "offset": [70, 20], "fill": "#0000FF"},
+        {"shape": "rectangle", "size": [40, 40], "offset": [-20, -20], "fill": "#0000FF80"}]})");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->width(), 100);
+    const Color red = s->pixel(40, 40), blue = s->pixel(80, 30), half = s->pixel(5, 5);
+    EXPECT_NEAR(red.r, 1, 0.02f);
+    EXPECT_NEAR(blue.b, 1, 0.02f);
+    EXPECT_NEAR(blue.r, 0, 0.02f);
+    // A half-clear layer over red mixes; the part of it off the canvas is dropped.
+    EXPECT_NEAR(half.r, 0.5f, 0.05f);
+    EXPECT_NEAR(half.b, 0.5f, 0.05f);
+    EXPECT_NEAR(half.a, 1, 0.02f);
+
+    LogCapture log;
+    EXPECT_FALSE(shape(R"({"layers": [{"shape": "circle", "radius": 4}]})"));
+    EXPECT_FALSE(shape(R"({"size": [10, 10], "layers": [{"shape": "circle", "radius": 4, "depth": 1}]})"));
+    EXPECT_FALSE(shape(R"({"size": [10, 10], "shape": "circle", "layers": [{"shape": "circle", "radius": 4}]})"));
+    EXPECT_TRUE(log.containsError("needs its \"size\""));
+    EXPECT_TRUE(log.containsError("layer 0: \"depth\""));
+    EXPECT_EQ(log.errorCount(), 3);
+}
+
 TEST(Sprite, SizeInUnitsFollowsPixelsPerUnitAndPivot) {
     Engine e;
     SpritePtr s = shape(R"({"shape": "rectangle", "size": [200, 50], "pixelsPerUnit": 50, "pivot": [0, 0.5]})");

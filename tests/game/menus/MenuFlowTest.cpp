@@ -120,6 +120,31 @@ TEST_F(MenuFlow, LevelButtonsShowTheirStarsAndStayLockedWhileTheSceneIsNotShippe
     EXPECT_TRUE(log.contains("Level 1-5: the scene \"Missing\" is not shipped yet"));
 }
 
+TEST_F(MenuFlow, TheLivesPanelShowsUnlimitedHeartsWhateverTheWalletHolds) {
+    auto* go = engine::GameObject::Create("Hearts");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<HeartsPanel>();
+    auto* counter = engine::GameObject::Create("Counter", go->transform());
+    auto* timer = engine::GameObject::Create("Timer", go->transform());
+    auto* all = engine::GameObject::Create("All", go->transform());
+    auto* infinity = engine::GameObject::Create("Infinity", go->transform());
+    panel->counter.reset(counter->AddComponent<engine::Text>());
+    panel->timer.reset(timer->AddComponent<engine::Text>());
+    panel->all.reset(all->AddComponent<engine::Text>());
+    panel->infinity.reset(infinity);
+    all->SetActive(false);
+    infinity->SetActive(false);
+    for (int hearts : {0, 3, 7}) {
+        holder->Wallet()->SetValue("Hearts", hearts);
+        go->SetActive(false);
+        go->SetActive(true);
+        EXPECT_FALSE(counter->activeSelf()) << hearts;
+        EXPECT_FALSE(timer->activeSelf()) << hearts;
+        EXPECT_TRUE(all->activeSelf()) << hearts;
+        EXPECT_TRUE(infinity->activeSelf()) << hearts;
+    }
+}
+
 // ---- chapter books -------------------------------------------------------------------------
 
 class ChapterBooks : public MenuFlow {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
@@ -148,6 +149,35 @@ TEST_F(OptionsWindow, ALanguageTheFacilityDoesNotKnowChangesNothing) {
     EXPECT_TRUE(log.contains("      Current = English"));
     EXPECT_EQ(engine::Localization::Get().CurrentLanguage(), "English");
     EXPECT_FALSE(engine::Prefs::HasKey("UsersLanguageCode"));
+}
+
+TEST_F(OptionsWindow, TheCreditsScrollAtTheirSpeedAndGoOnFromWhereADragLeftThem) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* panel = engine::Instantiate(engine::Resources::Load("Windows/Wins/creditsPanel"), canvas->transform());
+    auto* credits = panel->GetComponent<Win_Credits>();
+    ASSERT_NE(credits, nullptr);
+    credits->autoScrollSpeed = 0.05f;
+    frames(2);
+    auto pos = [&] { return credits->scroll->verticalNormalizedPosition(); };
+    credits->MoveContent();
+    frames(int(10 / kDt));
+    EXPECT_NEAR(pos(), 0.5f, 0.01f);
+    frames(int(10.5f / kDt));
+    EXPECT_NEAR(pos(), 0, 0.001f);
+    // A drag let go halfway: the rest takes 10 s, at the same speed.
+    credits->startVerticalPos = 0.5f;
+    credits->MoveContent();
+    frames(int(5 / kDt));
+    EXPECT_NEAR(pos(), 0.25f, 0.01f);
+    // Let go in the overshoot above the top: it starts from the top.
+    credits->startVerticalPos = 1.3f;
+    credits->MoveContent();
+    frames(1);
+    EXPECT_NEAR(pos(), 1, 0.01f);
+    credits->autoScrollSpeed = 0;
+    credits->MoveContent();
+    EXPECT_TRUE(log.containsError("autoScrollSpeed 0 is not positive"));
 }
 
 }  // namespace
