@@ -61,8 +61,9 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
     if (!j.is_array()) dataError("expected a list of calls, got " + jsonKind(j));
     auto& calls = ev.calls();
     calls.clear();
+    // Pending references hold the call itself (its storage moves with the event) and the token of
+    // this read, which expires when the list is read again and the calls are replaced.
     const std::weak_ptr<const int> token = ev.renewReadToken();
-    SceneEventBase* event = &ev;
     calls.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         const Json& c = j[i];
@@ -89,10 +90,9 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
         if (c.contains("arg")) {
             if (m->arg == ArgKind::None) dataError(at + ": " + call.component + "." + call.method + " takes no argument");
             if (m->arg == ArgKind::Object) {
-                const size_t callIndex = calls.size() - 1;
-                ctx.deferReference(c["arg"], [event, token, callIndex](GameObject* target, int index) {
-                    if (!target || token.expired() || callIndex >= event->calls().size()) return;
-                    PersistentCall* slot = &event->calls()[callIndex];
+                PersistentCall* slot = &call;
+                ctx.deferReference(c["arg"], [slot, token](GameObject* target, int index) {
+                    if (!target || token.expired()) return;
                     if (index > 0 && size_t(index) <= target->components().size())
                         slot->arg = Ref<Object>(target->components()[size_t(index - 1)].get());
                     else
@@ -107,10 +107,9 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
             }
         }
         std::string component = call.component;
-        const size_t callIndex = calls.size() - 1;
-        ctx.deferReference(c["target"], [event, token, callIndex, component, at, where = ctx.where()](GameObject* target, int) {
-            if (!target || token.expired() || callIndex >= event->calls().size()) return;
-            Ref<GameObject>* slot = &event->calls()[callIndex].target;
+        Ref<GameObject>* slot = &call.target;
+        ctx.deferReference(c["target"], [slot, token, component, at, where = ctx.where()](GameObject* target, int) {
+            if (!target || token.expired()) return;
             const ComponentType* t = Registry::find(component);
             bool has = false;
             for (auto& comp : target->components())

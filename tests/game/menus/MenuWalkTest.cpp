@@ -19,6 +19,7 @@
 #include "game/core/IRoomController.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/core/TempVariables.h"
+#include "game/content/LevelFirstController.h"
 #include "game/level/IPellixController.h"
 #include "game/level/LevelController.h"
 #include "game/menus/ComicsController.h"
@@ -97,7 +98,13 @@ TEST_F(MenuWalk, FirstPlayShowsTheIntroComicThenStartsTheFirstLevel) {
     EXPECT_EQ(comic->slidesRoot->transform()->childCount(), pages);
     ASSERT_TRUE(RunUntilScene("Level_1_1"));
     EXPECT_EQ(Room(), RoomType::level);
-    EXPECT_TRUE(GameManager::Instance()->TempVariables()->showIntro);
+    // The level's opening script takes the intro flag at level start and clears it, so a reload
+    // after a fail skips the intro.
+    engine.run(10, kDt);
+    auto* opening = engine::FindObjectOfType<PellixScripts::LevelFirstController>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->showIntro);
+    EXPECT_FALSE(GameManager::Instance()->TempVariables()->showIntro);
 }
 
 TEST_F(MenuWalk, FromTheChapterPagerIntoALevelAndBackToTheMainMenu) {
