@@ -6,8 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UITweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 #include "game/core/Proxy.h"
 #include "game/core/TempVariables.h"
@@ -38,7 +38,7 @@ void moveLocalY(engine::Ref<engine::CanvasGroup>& g, float y, float time) {
 
 void LevelFirstController::Configurate(ILevelController* controller) {
     levelController.reset(controller);
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (!debug && gm && gm->TempVariables()) showIntro = gm->TempVariables()->showIntro;
     if (engine::Image* panel = darkPanel.get()) panel->color = engine::Color::black();
     ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
@@ -58,7 +58,7 @@ void LevelFirstController::OnLevelStart() {
         onSkipIntro.Invoke();
         SkipIntro();
     }
-    if (GameManager* gm = GameManager::Existing(); gm && gm->TempVariables()) gm->TempVariables()->showIntro = false;
+    if (IGameManager* gm = IGameManager::Existing(); gm && gm->TempVariables()) gm->TempVariables()->showIntro = false;
 }
 
 void LevelFirstController::OnDestroy() {
@@ -69,18 +69,18 @@ void LevelFirstController::OnDestroy() {
 }
 
 bool LevelFirstController::SoundOn() const {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IOptions* options = gm ? gm->Options() : nullptr;
     return options && options->GetValue<bool>("Sound");
 }
 
 void LevelFirstController::PlaySound(const char* soundName, float delay) {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (gm && gm->Proxy()) gm->Proxy()->PlaySound(soundName, delay, 1, 1, false, -1);
 }
 
 void LevelFirstController::StartChapterMusic() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ILevelController* controller = levelController.get();
     if (gm && gm->GameStateTools() && controller) gm->GameStateTools()->PlayLevelMusicByChapterNum(controller->GetCurrentLevel().chapterNum);
 }

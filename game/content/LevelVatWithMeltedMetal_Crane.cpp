@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 
 namespace PellixScripts {
@@ -15,7 +15,7 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 }
 
 void PlayWrongSound(const char* name) {
-    if (GameManager* gm = GameManager::Existing(); gm && gm->Proxy()) gm->Proxy()->PlaySound(name, 0, 1, 0.5f, false, -1);
+    if (IGameManager* gm = IGameManager::Existing(); gm && gm->Proxy()) gm->Proxy()->PlaySound(name, 0, 1, 0.5f, false, -1);
 }
 }  // namespace
 

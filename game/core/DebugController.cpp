@@ -3,19 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/IGameManager.h"
 
-DebugController* DebugController::instance() {
-    if (!_instance) {
-        // It must outlive scene changes to see the scenes that follow.
-        engine::GameObject* go = engine::GameObject::Create("Debug");
-        engine::DontDestroyOnLoad(go);
-        _instance.reset(go->AddComponent<DebugController>());
-    }
-    return _instance.get();
+DebugController* DebugController::Create() {
+    // It must outlive scene changes to see the scenes that follow.
+    engine::GameObject* go = engine::GameObject::Create("Debug");
+    engine::DontDestroyOnLoad(go);
+    return go->AddComponent<DebugController>();
 }
 
 void DebugController::OnEnable() {
-    _instance.reset(this);
+    // The enabled controller is the one the holder hands out.
+    if (IGameManager* holder = IGameManager::Existing()) holder->SetDebugController(this);
     if (!sceneLoaded_)
         sceneLoaded_ = engine::Scenes().sceneLoaded.add(this, [this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }

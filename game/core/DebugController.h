@@ -12,14 +12,13 @@ class Scene;
 class DebugController : public engine::Behaviour {
     ENGINE_COMPONENT(DebugController)
 public:
-    /// The live controller; made on a persistent object named "Debug" when there is none.
-    static DebugController* instance();
+    /// A controller on a new persistent object named "Debug".
+    static DebugController* Create();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnSceneLoaded(engine::Scene& scene);
-    static inline engine::Ref<DebugController> _instance;
     engine::EventToken sceneLoaded_ = 0;
 };

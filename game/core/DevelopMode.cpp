@@ -4,8 +4,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 #include "game/core/SettingsController.h"
 #include "game/level/IChaptersSettings.h"
@@ -35,11 +35,11 @@ void DevelopMode::OnEnable() {
 }
 
 void DevelopMode::PrintRemoteConfig() {
-    if (SettingsController* settings = GameManager::Instance()->GameSettings()) settings->PrintSettings();
+    if (SettingsController* settings = IGameManager::Instance()->GameSettings()) settings->PrintSettings();
 }
 
 ILevelDataStorage::Level DevelopMode::GetNextLockedLevel() {
-    IGameManager* gm = GameManager::Instance();
+    IGameManager* gm = IGameManager::Instance();
     IChaptersSettings* chapters = gm->ChaptersSettings();
     GameStateTools* tools = gm->GameStateTools();
     if (!chapters || !tools) return {};
@@ -53,7 +53,7 @@ ILevelDataStorage::Level DevelopMode::GetNextLockedLevel() {
 
 void DevelopMode::OpenLevels() {
     const ILevelDataStorage::Level level = GetNextLockedLevel();
-    ILevelDataStorage* storage = GameManager::Instance()->LevelDataStorage();
+    ILevelDataStorage* storage = IGameManager::Instance()->LevelDataStorage();
     if (level.chapterNum > 0 && storage) {
         storage->SetLevelComplete(level, 0);
         if (!storage->UnlockAndGetNextLevelOrNull(level)) storage->SetChapterPassedAndUnlockNextIfExits(level.chapterNum);
@@ -70,12 +70,12 @@ void DevelopMode::UpdateOpenedLevels() {
 }
 
 void DevelopMode::UnlockSpaceChapter() {
-    if (IChaptersSettings* chapters = GameManager::Instance()->ChaptersSettings())
+    if (IChaptersSettings* chapters = IGameManager::Instance()->ChaptersSettings())
         chapters->SetChapterState(kSpaceChapter, IChaptersSettings::ChapterState::readyForUnlock);
 }
 
 void DevelopMode::UseEditorEnvironMentForRemoteConfig() {
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     if (!options) return;
     const bool editor = !options->GetValue<bool>(EDITOR_ENVIRONMENT_OPTION);
     options->SetValue(EDITOR_ENVIRONMENT_OPTION, editor);
@@ -85,7 +85,7 @@ void DevelopMode::UseEditorEnvironMentForRemoteConfig() {
 void DevelopMode::ResetAll() { engine::Prefs::DeleteAll(); }
 
 void DevelopMode::TurnApplovinDebugger() {
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     if (!options) return;
     options->SetValue(APPLOVIN_DEBUGGER_OPTION, !options->GetValue<bool>(APPLOVIN_DEBUGGER_OPTION));
     UpdateAllpovinDebugger();
@@ -94,7 +94,7 @@ void DevelopMode::TurnApplovinDebugger() {
 void DevelopMode::UpdateAllpovinDebugger() {
     engine::Text* label = applovinDebuggerText.get();
     if (!label) return;
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     const bool on = options && options->GetValue<bool>(APPLOVIN_DEBUGGER_OPTION);
     label->SetText(engine::Format("ApplovinDebugger\n({0})", on));
 }

@@ -21,10 +21,8 @@
 #include "game/core/TempVariables.h"
 #include "game/core/TimerManager.h"
 #include "game/core/Wallet.h"
-#include "game/core/WalletListener.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/level/ChaptersSettings.h"
-#include "game/level/LevelActionsController.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/menus/GalleryStorage.h"
 #include "game/menus/LanguageSettings.h"
@@ -42,6 +40,9 @@ using engine::Log;
 namespace {
 engine::Ref<GameManager> g_instance;
 }
+
+IGameManager* IGameManager::Instance() { return GameManager::Instance(); }
+IGameManager* IGameManager::Existing() { return GameManager::Existing(); }
 
 IGameManager* GameManager::Instance() {
     if (GameManager* existing = g_instance.get()) return existing;
@@ -62,7 +63,6 @@ void GameManager::Awake() {
 void GameManager::OnDestroy() {
     if (g_instance.get() == this) g_instance.reset();
     // Services owned here go with the holder; observed components go with their objects.
-    WalletListener::SetWalletSource({});
     owned_.clear();
 }
 
@@ -71,7 +71,7 @@ engine::Transform* GameManager::GetTransform() { return transform(); }
 void GameManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::M)) return;
     mute = !mute;
-    if (auto* sound = SoundSystem::SoundManager::instance()) sound->MuteAllTemp(mute);
+    if (auto* sound = SoundManager()) sound->MuteAllTemp(mute);
     Log::Info("Mute:{0}", mute);
 }
 
@@ -106,8 +106,6 @@ engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete
     auto* timers = gameObject()->AddComponent<::TimerManager>();
     SetTimerManager(timers);
     SetWallet(std::make_shared<::Wallet>(options_, timers));
-    engine::Ref<GameManager> self(this);
-    WalletListener::SetWalletSource([self]() -> IWallet* { return self ? self->Wallet() : nullptr; });
     SetTempVariables(std::make_shared<::TempVariables>());
     SetGameStateTools(gameObject()->AddComponent<::GameStateTools>());
     SetGalleryStorage(std::make_shared<::GalleryStorage>());
@@ -120,9 +118,8 @@ engine::Routine GameManager::CreateBasicObjects(std::function<void()> onComplete
     ads->Init();
     SetAnalyticsController(std::make_shared<::AnalyticsController>());
     SetPellixSuitsController(std::make_shared<PellixScripts::PellixHatsController>());
-    // The level's win asks the rate-us gate through its hook; a test may have put its own there.
-    if (!LevelActionsController::Hooks().showRateWindow)
-        LevelActionsController::Hooks().showRateWindow = [] { return PellixScripts::RateWindow::ShowRateWindow(); };
+    // A test may have put its own gate in place.
+    if (!ratePrompt_) SetRatePrompt(std::make_shared<PellixScripts::RateWindowPrompt>());
     Log::Info("Объекты игры созданы и готовы к инициализации");
     if (onComplete) onComplete();
     StartGameSettingsUpdate();
@@ -223,6 +220,34 @@ engine::Routine GameManager::AfterAnalytics(std::function<void()> onComplete) {
 BannerSimulator* GameManager::BannerSimulator() {
     if (!bannerSimulator_) bannerSimulator_.reset(::BannerSimulator::Create());
     return bannerSimulator_.get();
+}
+
+IBannerDriver* GameManager::BannerDriver() {
+    if (bannerDriver_) return bannerDriver_;
+    return BannerSimulator();
+}
+
+WindowsSystem::WindowsManager* GameManager::WindowsManager() {
+    if (!windowsManager_) windowsManager_.reset(WindowsSystem::WindowsManager::Create());
+    return windowsManager_.get();
+}
+
+WindowsSystem::IWaitingPanel* GameManager::WaitingPanel() {
+    if (waitingPanel_) return waitingPanel_;
+    if (!madeWaitingPanel_) madeWaitingPanel_.reset(WindowsSystem::WaitingPanel::Create());
+    return madeWaitingPanel_.get();
+}
+
+DebugController* GameManager::DebugController() {
+    if (!debugController_) debugController_.reset(::DebugController::Create());
+    return debugController_.get();
+}
+
+void GameManager::SetDebugController(::DebugController* controller) { debugController_.reset(controller); }
+
+PellixScripts::RateWinForEditor* GameManager::RateWinForEditor() {
+    if (!rateWinForEditor_) rateWinForEditor_.reset(PellixScripts::RateWinForEditor::Create());
+    return rateWinForEditor_.get();
 }
 
 void GameManager::GetNotificationPermissionRequest(std::function<void(int)> onComplete) {

@@ -5,7 +5,13 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Schema.h"
+#include "game/core/DebugController.h"
 #include "game/core/IGameManager.h"
+#include "game/core/IRatePrompt.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/windows/WaitingPanel.h"
+#include "game/core/windows/WindowsManager.h"
+#include "game/menus/RateWindow.h"
 
 class GameManager : public engine::Behaviour, public IGameManager {
     ENGINE_COMPONENT(GameManager)
@@ -54,6 +60,14 @@ public:
     IRoomController* RoomController() override { return roomController_; }
     IPellixHatsController* PellixSuitsController() override { return pellixSuitsController_; }
     ::BannerSimulator* BannerSimulator() override;
+    IBannerDriver* BannerDriver() override;
+    WindowsSystem::WindowsManager* WindowsManager() override;
+    WindowsSystem::IWaitingPanel* WaitingPanel() override;
+    SoundSystem::SoundManager* SoundManager() override { return soundManager_.get(); }
+    ::DebugController* DebugController() override;
+    PellixScripts::RateWinForEditor* RateWinForEditor() override;
+    IRatePrompt* RatePrompt() override { return ratePrompt_; }
+    void SetDebugController(::DebugController* controller) override;
 
     engine::Event<>& OnSetupCompleted() override { return onSetupCompleted_; }
     void EmptyCall() override {}
@@ -79,6 +93,7 @@ public:
     void SetChaptersSettings(IChaptersSettings* s) { chaptersSettings_ = s; }
     void SetLoader(ILoader* s) { loader_ = s; }
     void SetWallet(std::shared_ptr<IWallet> s) { Own(std::move(s), wallet_); }
+    void SetWallet(IWallet* s) { wallet_ = s; }
     void SetTimerManager(ITimerManager* s) { timerManager_ = s; }
     void SetAdController(std::shared_ptr<IAdController> s) { Own(std::move(s), adController_); }
     void SetTempVariables(std::shared_ptr<::TempVariables> s) { Own(std::move(s), tempVariables_); }
@@ -90,6 +105,10 @@ public:
     void SetAnalyticsController(std::shared_ptr<IAnalyticsController> s) { Own(std::move(s), analyticsController_); }
     void SetRoomController(IRoomController* s) { roomController_ = s; }
     void SetPellixSuitsController(std::shared_ptr<IPellixHatsController> s) { Own(std::move(s), pellixSuitsController_); }
+    void SetSoundManager(SoundSystem::SoundManager* s) override { soundManager_.reset(s); }
+    void SetBannerDriver(IBannerDriver* s) { bannerDriver_ = s; }
+    void SetWaitingPanel(WindowsSystem::IWaitingPanel* s) { waitingPanel_ = s; }
+    void SetRatePrompt(std::shared_ptr<IRatePrompt> s) { Own(std::move(s), ratePrompt_); }
 
 private:
     void Create(std::function<void()> onComplete);
@@ -117,6 +136,15 @@ private:
     IRoomController* roomController_ = nullptr;
     IPellixHatsController* pellixSuitsController_ = nullptr;
     engine::Ref<::BannerSimulator> bannerSimulator_;
+    IBannerDriver* bannerDriver_ = nullptr;
+    engine::Ref<WindowsSystem::WindowsManager> windowsManager_;
+    /// Made here on first use unless a test put its own in `waitingPanel_`.
+    engine::Ref<WindowsSystem::WaitingPanel> madeWaitingPanel_;
+    WindowsSystem::IWaitingPanel* waitingPanel_ = nullptr;
+    engine::Ref<SoundSystem::SoundManager> soundManager_;
+    engine::Ref<::DebugController> debugController_;
+    engine::Ref<PellixScripts::RateWinForEditor> rateWinForEditor_;
+    IRatePrompt* ratePrompt_ = nullptr;
     std::vector<std::shared_ptr<void>> owned_;
 
     engine::Event<> onSetupCompleted_;

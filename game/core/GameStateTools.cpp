@@ -13,7 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/SettingsController.h"
@@ -42,7 +43,7 @@ using WindowsSystem::Win_SimpleMessage;
 
 namespace {
 
-IGameManager* Holder() { return GameManager::Existing(); }
+IGameManager* Holder() { return IGameManager::Existing(); }
 
 ILevelDataStorage* Progress() {
     IGameManager* h = Holder();
@@ -350,14 +351,14 @@ void GameStateTools::IncSessionPassedLevelCounter() {
 
 void GameStateTools::LoadGallery() {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(CanvasWins::galleryPanel);
-    WindowsManager* windows = WindowsManager::instance();
+    WindowsManager* windows = IGameManager::Instance()->WindowsManager();
     if (!panel || !windows) return;
     if (WindowContainer* window = windows->CreateWindow(panel)) window->Show().SetUseCanvasAlpha(false);
 }
 
 void GameStateTools::ShowSimpleMessage(const std::string& message) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(CanvasWins::simpleMessage);
-    WindowsManager* windows = WindowsManager::instance();
+    WindowsManager* windows = IGameManager::Instance()->WindowsManager();
     if (!panel || !windows) return;
     WindowContainer* window = windows->CreateWindow(panel);
     if (!window) return;

@@ -13,6 +13,7 @@ class IChaptersSettings;
 class ILoader;
 class IWallet;
 class BannerSimulator;
+class IBannerDriver;
 class ITimerManager;
 class IDailyBonusController;
 class IAdController;
@@ -27,10 +28,27 @@ class GalleryStorage;
 class IAnalyticsController;
 class IRoomController;
 class IPellixHatsController;
+class IRatePrompt;
+class DebugController;
+namespace PellixScripts {
+class RateWinForEditor;
+}
+namespace WindowsSystem {
+class WindowsManager;
+class IWaitingPanel;
+}  // namespace WindowsSystem
+namespace SoundSystem {
+class SoundManager;
+}
 
 class IGameManager {
 public:
     virtual ~IGameManager() = default;
+
+    /// The holder; created on first use (a persistent object "GameManager").
+    static IGameManager* Instance();
+    /// The holder when it exists, without creating it.
+    static IGameManager* Existing();
 
     /// Starts the build of all services (once, from the start-up scene).
     virtual void Initiliaze() = 0;
@@ -56,6 +74,28 @@ public:
     virtual IPellixHatsController* PellixSuitsController() = 0;
     /// The banner driver, made from its persistent resource on first use; null when it cannot be.
     virtual ::BannerSimulator* BannerSimulator() = 0;
+    /// What the ad source drives the banner through: the banner driver above unless another
+    /// was put in place.
+    virtual IBannerDriver* BannerDriver() = 0;
+    /// The window manager, made on a persistent object "WindowsManager" on first use.
+    virtual WindowsSystem::WindowsManager* WindowsManager() = 0;
+    /// The waiting spinner, made from its persistent resource on first use; null (and an error
+    /// in the log) when it cannot be.
+    virtual WindowsSystem::IWaitingPanel* WaitingPanel() = 0;
+    /// The sound manager; null until start-up has loaded it.
+    virtual SoundSystem::SoundManager* SoundManager() = 0;
+    /// The debugging aid, made on a persistent object "Debug" on first use.
+    virtual ::DebugController* DebugController() = 0;
+    /// The rate-us dialog, made from its persistent resource on first use; null (and an error in
+    /// the log) when it cannot be.
+    virtual PellixScripts::RateWinForEditor* RateWinForEditor() = 0;
+    /// The rate-us gate that a won level asks; null until start-up has built it.
+    virtual IRatePrompt* RatePrompt() = 0;
+
+    /// The sound manager that start-up has loaded and set up.
+    virtual void SetSoundManager(SoundSystem::SoundManager* manager) = 0;
+    /// Makes an enabled debugging aid the one handed out.
+    virtual void SetDebugController(::DebugController* controller) = 0;
 
     /// Raised once, when set-up is complete.
     virtual engine::Event<>& OnSetupCompleted() = 0;

@@ -31,7 +31,7 @@ engine::Routine InitSceneController::LoadSoundManager() {
         Log::Error("SoundManager: the resource \"{0}\" has no SoundManager", SoundSystem::SoundManager::RESOURCE_PATH);
         co_return;
     }
-    SoundSystem::SoundManager::SetInstance(manager);
+    IGameManager::Instance()->SetSoundManager(manager);
     manager->Setup();
     Log::Info("SoundManager загружен.");
     soundMangerIsLoaded = true;
@@ -69,7 +69,7 @@ engine::Routine InitSceneController::LoadingMainMenu() {
         co_await engine::NextFrame();
     }
     if (auto* h = hide.get()) h->Execute();
-    if (auto* spinner = WindowsSystem::WaitingPanel::instance()) spinner->Turn(true, 30, nullptr);
+    if (auto* spinner = IGameManager::Instance()->WaitingPanel()) spinner->Turn(true, 30, nullptr);
     while (mainMenuLoad_->progress() < 0.9f) co_await engine::NextFrame();
     co_await engine::Until([this] { return allowMainMenu && soundMangerIsLoaded; });
     attPassed = true;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Schema.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Win_BlackScreen.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WindowContainer.h"
@@ -53,7 +54,7 @@ void Loader::EndBusy() {
 WindowContainer* Loader::OpenCover(CanvasWins kind) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
     if (!panel) return nullptr;
-    WindowsManager* manager = WindowsManager::instance();
+    WindowsManager* manager = IGameManager::Instance()->WindowsManager();
     return manager ? manager->CreateWindow(panel) : nullptr;
 }
 
@@ -132,7 +133,7 @@ void Loader::BeginCovered(std::shared_ptr<Change> change) {
 
 void Loader::OnCovered(const std::shared_ptr<Change>& change) {
     if (change->onMaxBlack) change->onMaxBlack();
-    if (WindowsManager* manager = WindowsManager::instance()) manager->Clean();
+    if (WindowsManager* manager = IGameManager::Instance()->WindowsManager()) manager->Clean();
     onCurtainsClosed_.invoke();
     StartCoroutine(Loading(change));
 }

@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/IRoomController.h"
 #include "game/core/windows/IWindowMotor.h"
 
 namespace {
 IRoomController* Rooms(const char* who) {
-    IRoomController* rooms = GameManager::Instance()->RoomController();
+    IRoomController* rooms = IGameManager::Instance()->RoomController();
     if (!rooms) engine::Log::Error("{0}: there is no room controller", who);
     return rooms;
 }

@@ -5,24 +5,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/IRoomController.h"
 
 namespace PellixScripts {
 
 namespace {
-engine::Ref<StaticValueItem> g_instance;
-
 IRoomController* roomController() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->RoomController() : nullptr;
 }
 }  // namespace
 
-StaticValueItem* StaticValueItem::instance() { return g_instance.get(); }
-
 void StaticValueItem::Awake() {
-    StaticValueItem* current = g_instance.get();
+    StaticValueItem* current = live_.get();
     const std::string scene = gameObject()->scene() ? gameObject()->scene()->name() : std::string();
     if (current && !current->destroying() && current->sceneName_ == scene) {
         value = current->value;
@@ -30,7 +26,7 @@ void StaticValueItem::Awake() {
     }
     if (current) {
         // Another level's scene: its counter starts from its own value, not from the last level's.
-        g_instance.reset();
+        live_.reset();
         engine::Destroy(current->gameObject());
     }
     sceneName_ = scene;
@@ -38,7 +34,7 @@ void StaticValueItem::Awake() {
 }
 
 void StaticValueItem::BecomeInstance() {
-    g_instance.reset(this);
+    live_.reset(this);
     transform()->SetParent(nullptr);
     engine::DontDestroyOnLoad(gameObject());
     gameObject()->setName(gameObject()->name() + " (instance)");
@@ -46,27 +42,27 @@ void StaticValueItem::BecomeInstance() {
 }
 
 void StaticValueItem::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (live_.get() == this) live_.reset();
     if (IRoomController* rooms = roomController()) rooms->onChangeCurrentRoom().remove(this, &StaticValueItem::OnChangeRoom);
 }
 
 void StaticValueItem::OnChangeRoom(RoomType, RoomType) {
     IRoomController* rooms = roomController();
     if (!IsInstance() || !rooms || rooms->GetRootRoom() == RoomType::level) return;
-    g_instance.reset();
+    live_.reset();
     engine::Destroy(gameObject());
 }
 
-bool StaticValueItem::IsInstance() const { return g_instance.get() == this; }
+bool StaticValueItem::IsInstance() const { return live_.get() == this; }
 
 void StaticValueItem::IncValue() {
     ++value;
-    if (StaticValueItem* inst = g_instance.get(); inst && inst != this) ++inst->value;
+    if (StaticValueItem* inst = live_.get(); inst && inst != this) ++inst->value;
 }
 
 void StaticValueItem::SetValue(int v) {
     value = v;
-    if (StaticValueItem* inst = g_instance.get()) inst->value = v;
+    if (StaticValueItem* inst = live_.get()) inst->value = v;
 }
 
 void StaticValueItem::TryToActivateByValue() {

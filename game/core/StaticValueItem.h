@@ -14,8 +14,9 @@ namespace PellixScripts {
 class StaticValueItem : public engine::Behaviour {
     ENGINE_COMPONENT(StaticValueItem)
 public:
-    /// The copy that lives across reloads; null when none lives.
-    static StaticValueItem* instance();
+    /// The copy that lives across reloads; null when none lives. A scene item's own live copy,
+    /// not a service: level scenes hold it, and it ends when level play does.
+    static StaticValueItem* instance() { return live_.get(); }
 
     /// The counter; scene data holds its start value.
     int value = 0;
@@ -36,6 +37,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static inline engine::Ref<StaticValueItem> live_;
     void BecomeInstance();
     /// The level scene the instance came from.
     std::string sceneName_;

@@ -1,9 +1,8 @@
 #include "game/core/WalletListener.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Wallet.h"
 
 void WalletListener::describe(engine::Schema& s) {
@@ -11,15 +10,16 @@ void WalletListener::describe(engine::Schema& s) {
 }
 ENGINE_REGISTER(WalletListener)
 
-std::function<IWallet*()>& WalletListener::walletSource() {
-    static std::function<IWallet*()> source;
-    return source;
+namespace {
+/// The holder's wallet; none before start-up has built it, and then listeners hear nothing.
+IWallet* CurrentWallet() {
+    IGameManager* holder = IGameManager::Existing();
+    return holder ? holder->Wallet() : nullptr;
 }
-
-void WalletListener::SetWalletSource(std::function<IWallet*()> source) { walletSource() = std::move(source); }
+}  // namespace
 
 void WalletListener::OnEnable() {
-    IWallet* wallet = walletSource() ? walletSource()() : nullptr;
+    IWallet* wallet = CurrentWallet();
     if (!wallet) {
         engine::Log::Warning("WalletListener on \"{0}\": there is no wallet to listen to", name());
         return;
@@ -29,7 +29,7 @@ void WalletListener::OnEnable() {
 
 void WalletListener::OnDisable() {
     // The handler is owned by this component, so a wallet that outlives it never calls it again.
-    if (IWallet* wallet = walletSource() ? walletSource()() : nullptr) wallet->onItemUpdated().removeAll(this);
+    if (IWallet* wallet = CurrentWallet()) wallet->onItemUpdated().removeAll(this);
 }
 
 void WalletListener::OnWalletItemUpdated(const std::string& key) {

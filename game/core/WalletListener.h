@@ -1,6 +1,5 @@
 #pragma once
 // Turns the change of one wallet item into a scene event.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,11 +19,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Where every listener finds the wallet; the service holder sets it at start-up. Until then
-    /// (or when it answers null) listeners hear nothing.
-    static void SetWalletSource(std::function<IWallet*()> source);
-
 private:
     void OnWalletItemUpdated(const std::string& key);
-    static std::function<IWallet*()>& walletSource();
 };

@@ -4,8 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WindowContainer.h"
@@ -68,14 +69,14 @@ std::string ButtonFindStars::DisabledMessage() {
 }
 
 void ButtonFindStars::FindStarsButton() {
-    IGameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     if (disabled) {
         if (GameStateTools* tools = holder ? holder->GameStateTools() : nullptr) tools->ShowSimpleMessage(DisabledMessage());
         else engine::Log::Error("ButtonFindStars: there are no game-state rules to show the message");
         return;
     }
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(WindowsSystem::CanvasWins::findStarsPanel);
-    WindowsSystem::WindowsManager* windows = WindowsSystem::WindowsManager::instance();
+    WindowsSystem::WindowsManager* windows = IGameManager::Instance()->WindowsManager();
     if (!panel || !windows) return;
     WindowsSystem::WindowContainer* window = windows->CreateWindow(panel);
     if (!window) return;

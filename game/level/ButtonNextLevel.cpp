@@ -9,8 +9,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/TempVariables.h"
 #include "game/level/IChaptersSettings.h"
@@ -34,7 +34,7 @@ void ButtonNextLevel::CheckStatesAndGoNext() {
     if (session && !session->TryToLeave("NextLevelButton")) return;
     const Level level = controller->GetCurrentLevel();
     const bool complete = controller->LevelCompleteFlag();
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     ::TempVariables* temp = holder->TempVariables();
     // A refused change leaves the won level as it was: time stopped, the window open, the flows open.
     const float timeScaleFound = engine::Time::timeScale();
@@ -59,7 +59,7 @@ void ButtonNextLevel::CheckStatesAndGoNext() {
 }
 
 bool ButtonNextLevel::LoadNextLevel(const Level& level, bool levelCompleteFlag) {
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     ILoader* loader = holder->Loader();
     if (!loader) {
         Log::Error("ButtonNextLevel: there is no loader; the level is not left");

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -31,7 +31,7 @@ void ButtonRestart::RestartButton() {
     auto* session = dynamic_cast<LevelActionsController*>(hub);
     if (session && !session->TryToLeave("RestartButton")) return;
     const std::string scene = engine::Scenes().activeSceneName();
-    ILoader* loader = GameManager::Instance()->Loader();
+    ILoader* loader = IGameManager::Instance()->Loader();
     if (!loader) engine::Log::Error("ButtonRestart: there is no loader; the scene {0} is not reloaded", scene);
     if ((!loader || !loader->LoadSceneWithBlackScreen(scene, RoomType::level, 0.5f, 1.0f, nullptr)) && session)
         session->LeaveRefused("RestartButton");

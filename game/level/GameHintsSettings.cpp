@@ -3,7 +3,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
@@ -33,7 +32,7 @@ void fromJson(const nlohmann::ordered_json& j, GameHintsSettings& r) {
 }
 
 GameHintsSettings GameHintsSettings::GetSettings() {
-    IGameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     const SettingsController* settings = holder ? holder->GameSettings() : nullptr;
     return settings ? GetSettings(*settings) : GameHintsSettings{};
 }

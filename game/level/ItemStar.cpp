@@ -19,7 +19,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -107,7 +108,7 @@ void ItemStar::Collect() {
     const int n = controller ? controller->GetFoundStars() : 0;
     if (!controller) engine::Log::Error("{0}: there is no level controller; the star is not counted", gameObject()->name());
 
-    IGameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     if (::Proxy* proxy = holder ? holder->Proxy() : nullptr) proxy->PlaySound(engine::Format("star{0}", n + 1), 0, 1, 1, false);
     if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) hub->onStarFound().invoke(n + 1);
 

@@ -8,9 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
+#include "game/core/IRatePrompt.h"
 #include "game/core/Proxy.h"
 #include "game/core/TempVariables.h"
 #include "game/core/windows/WinStorage.h"
@@ -35,7 +36,7 @@ constexpr int kReportedFirstStart = 38;
 void OpenWindow(CanvasWins kind) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
     if (!panel) return;  // WinStorage has logged the missing resource
-    if (WindowsSystem::WindowContainer* window = WindowsSystem::WindowsManager::instance()->CreateWindow(panel))
+    if (WindowsSystem::WindowContainer* window = IGameManager::Instance()->WindowsManager()->CreateWindow(panel))
         window->Show();
 }
 
@@ -46,7 +47,7 @@ void StopHero(ILevelController* controller) {
 /// Runs `then` behind the (disabled) interstitial of `place`, or at once without the rules.
 void AfterInterstitial(AnalyticsPlace place, const std::optional<ILevelDataStorage::Level>& level,
                        std::function<void()> then) {
-    GameStateTools* tools = GameManager::Instance()->GameStateTools();
+    GameStateTools* tools = IGameManager::Instance()->GameStateTools();
     if (!tools) {
         then();
         return;
@@ -58,7 +59,7 @@ void AfterInterstitial(AnalyticsPlace place, const std::optional<ILevelDataStora
 /// False when there is no loader or it refused the change.
 bool ReloadActiveScene(bool withBlackScreen) {
     const std::string scene = engine::Scenes().activeSceneName();
-    ILoader* loader = GameManager::Instance()->Loader();
+    ILoader* loader = IGameManager::Instance()->Loader();
     if (!loader) {
         Log::Error("LevelActionsController: there is no loader; the scene {0} is not reloaded", scene);
         return false;
@@ -68,11 +69,6 @@ bool ReloadActiveScene(bool withBlackScreen) {
 }
 
 }  // namespace
-
-LevelSessionHooks& LevelActionsController::Hooks() {
-    static LevelSessionHooks hooks;
-    return hooks;
-}
 
 // Added by the level controller at run time; scene data does not reach it.
 void LevelActionsController::describe(engine::Schema&) {}
@@ -112,10 +108,10 @@ void LevelActionsController::Configurate(ILevelController* controller) {
     ApplyPause(false, 1);
 
     std::optional<Level> level = KnownLevel(controller);
-    GameStateTools* tools = GameManager::Instance()->GameStateTools();
+    GameStateTools* tools = IGameManager::Instance()->GameStateTools();
     if (!level || !tools) return;
     if (!tools->IsTheFirtRunTheLevel(*level)) return;
-    IAnalyticsController* analytics = GameManager::Instance()->AnalyticsController();
+    IAnalyticsController* analytics = IGameManager::Instance()->AnalyticsController();
     if (analytics) analytics->LogProgressEvent(AnalyticsProgressionStatus::Start, level->GetKeyValuePair());
     if (GameStateTools::GetProgressLevelNum(*level) == kReportedFirstStart) {
         const std::string name(enumName(AnalyticsEventName::first_level_start_38));
@@ -227,7 +223,7 @@ void LevelActionsController::OnPellixExit() {
     engine::Time::setTimeScale(0);
     StopHero(controller);
 
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     std::optional<Level> level = KnownLevel(controller);
     const int stars = controller ? controller->GetFoundStars() : 0;
     ILevelDataStorage* progress = holder->LevelDataStorage();
@@ -258,10 +254,12 @@ void LevelActionsController::OnPellixExit() {
 }
 
 void LevelActionsController::ShowPLC() {
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     OpenWindow(CanvasWins::levelCompletePanel);
     if (::Proxy* proxy = holder->Proxy()) proxy->PlaySound("pellix_yahoo", 0, 1, 1, true, -1);
-    const bool rateShown = Hooks().showRateWindow ? Hooks().showRateWindow() : false;
+    // Without a rate-us gate in place no prompt is shown.
+    IRatePrompt* rate = holder->RatePrompt();
+    const bool rateShown = rate ? rate->ShowRateWindow() : false;
     if (::TempVariables* temp = holder->TempVariables()) temp->rateShownAfterLevel = rateShown;
     GameHintsSettings::ResetFailCount();
     GameStateTools* tools = holder->GameStateTools();

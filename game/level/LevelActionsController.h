@@ -17,19 +17,10 @@
 
 class ILevelController;
 
-/// What the win asks of services that are reached by hook until they exist: left empty it
-/// answers its safe default (no rate prompt shown).
-struct LevelSessionHooks {
-    /// Shows the rate prompt when it is due; true when it was shown.
-    std::function<bool()> showRateWindow;
-};
-
 class LevelActionsController : public engine::Behaviour, public ILevelActionsController {
     ENGINE_COMPONENT(LevelActionsController)
 public:
     using Level = ILevelDataStorage::Level;
-
-    static LevelSessionHooks& Hooks();
 
     /// Set by the configure pass.
     engine::Ref<ILevelController> levelController;

@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/level/IChaptersSettings.h"
@@ -24,7 +24,7 @@ ENGINE_REGISTER(LevelController)
 ILevelActionsController* LevelController::levelActionsController() { return hub_.get(); }
 
 void LevelController::Start() {
-    if (auto* sound = SoundSystem::SoundManager::instance()) sound->EmptyCall();
+    if (auto* sound = IGameManager::Instance()->SoundManager()) sound->EmptyCall();
 
     hub_.reset(gameObject()->AddComponent<LevelActionsController>());
     started_ = true;
@@ -35,7 +35,7 @@ void LevelController::Start() {
 
     ConfigurateAll();
 
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     if (std::optional<Level> level = FindCurrentLevel(); level && level->levelNum != 1) {
         // A chapter's first level starts its music from its own script.
         if (GameStateTools* tools = holder->GameStateTools()) tools->PlayLevelMusicByChapterNum(level->chapterNum);
@@ -76,7 +76,7 @@ void LevelController::OnApplicationFocus(bool focused) {
 
 void LevelController::StopWaitingForCurtains() {
     if (curtainsToken_ == 0) return;
-    if (GameManager* holder = GameManager::Existing())
+    if (IGameManager* holder = IGameManager::Existing())
         if (ILoader* loader = holder->Loader()) loader->OnCurtainsOpened().remove(curtainsToken_);
     curtainsToken_ = 0;
 }
@@ -126,7 +126,7 @@ std::optional<LevelController::Level> LevelController::FindCurrentLevel() {
         levelLookedUp_ = true;
         const std::string scene = engine::Scenes().activeSceneName();
         Log::Info(scene);
-        IChaptersSettings* chapters = GameManager::Instance()->ChaptersSettings();
+        IChaptersSettings* chapters = IGameManager::Instance()->ChaptersSettings();
         if (!chapters) {
             Log::Error("LevelController: there is no chapters description; the scene {0} plays as no level", scene);
         } else if (std::optional<Level> level = chapters->GetLevelBySceneName(scene)) {

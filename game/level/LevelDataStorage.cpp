@@ -6,7 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/StoredEntry.h"
 #include "game/level/ChaptersSettings.h"
 
@@ -151,7 +151,7 @@ int ILevelDataStorage::LevelSaveDataList::GetAllFoundStarsInChapter(int chapter)
 }
 
 IChaptersSettings* LevelDataStorage::Chapters() {
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     return holder ? holder->ChaptersSettings() : nullptr;
 }
 

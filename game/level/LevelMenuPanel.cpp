@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/IGameManager.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
@@ -57,7 +58,7 @@ void LevelMenuPanel::TurnStarAnimation(int index, bool turn) {
 void LevelMenuPanel::SkipButton() {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(WindowsSystem::CanvasWins::skipLevelPanel);
     if (!panel) return;
-    if (WindowsSystem::WindowContainer* window = WindowsSystem::WindowsManager::instance()->CreateWindow(panel))
+    if (WindowsSystem::WindowContainer* window = IGameManager::Instance()->WindowsManager()->CreateWindow(panel))
         window->Show();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/IChaptersSettings.h"
 #include "game/level/ILevelActionsController.h"
@@ -145,7 +145,7 @@ LevelRun::~LevelRun() {
 }
 
 bool LevelRun::Start() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (!gm || !gm->ChaptersSettings() || !gm->Loader()) {
         Log::Error("Level run: the services are not up");
         return false;

@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -13,7 +13,7 @@
 
 namespace {
 void PlayGameSound(const std::string& soundName, float delay = 0, float gain = 1) {
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     if (Proxy* proxy = holder ? holder->Proxy() : nullptr) proxy->PlaySound(soundName, delay, 1, gain, false, -1);
 }
 }  // namespace

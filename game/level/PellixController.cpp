@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/core/DevelopMode.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -14,7 +14,7 @@
 
 namespace {
 void PlayGameSound(const std::string& soundName) {
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     if (Proxy* proxy = holder ? holder->Proxy() : nullptr) proxy->PlaySound(soundName, 0, 1, 1, false, -1);
 }
 

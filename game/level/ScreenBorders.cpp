@@ -1,14 +1,15 @@
 #include "game/level/ScreenBorders.h"
 
 #include "engine/core/Engine.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/ILevelController.h"
 
 namespace {
 
 ILoader* FindLoader() {
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     return holder ? holder->Loader() : nullptr;
 }
 

@@ -6,14 +6,14 @@
 #include "engine/core/Schema.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/ILevelController.h"
 
 namespace {
 
-IGameManager* Holder() { return GameManager::Existing(); }
+IGameManager* Holder() { return IGameManager::Existing(); }
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);

@@ -6,8 +6,8 @@
 #include "engine/core/Schema.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/Proxy.h"
 #include "game/level/IChaptersSettings.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-IGameManager* Holder() { return GameManager::Existing(); }
+IGameManager* Holder() { return IGameManager::Existing(); }
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);

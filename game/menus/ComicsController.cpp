@@ -15,7 +15,7 @@ using engine::Log;
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/Proxy.h"
 #include "game/core/TempVariables.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/LinkOpener.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 #include "game/menus/MenuTools.h"
 #include "game/services/analytics/IAnalyticsController.h"
@@ -18,7 +18,7 @@ namespace {
 
 void SendPress(const std::string& project, const char* place) {
     MenuTools::PlaySound("ButtonInterface1");
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr)
         analytics->LogCustomEvent("crossPromo", AnalyticsData{{"crossProject", project}, {"place", std::string(place)}});
 }
@@ -52,7 +52,7 @@ void fromJson(const nlohmann::ordered_json& j, CrossPromoSettings& r) {
 }
 
 CrossPromoSettings CrossPromoSettings::GetSettings() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     const SettingsController* holder = gm ? gm->GameSettings() : nullptr;
     return holder ? GetSettings(*holder) : CrossPromoSettings{};
 }
@@ -125,7 +125,7 @@ bool CrossPromoMainMenu::IsPromoReady() const {
         Log::Info("Кросс-промо выключено в настройках");
         return false;
     }
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     const int passed = tools ? tools->HowManyLevelsPassed() : 0;
     if (passed >= settings.minLevelForMainMenu) return true;

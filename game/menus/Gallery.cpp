@@ -14,8 +14,8 @@ using engine::Log;
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/IRoomController.h"
 #include "game/level/IChaptersSettings.h"
@@ -51,7 +51,7 @@ void GalleryList::describe(engine::Schema& s) { s.field("exhibitRooms", &Gallery
 ENGINE_REGISTER(GalleryList)
 
 namespace {
-IGameManager* Services() { return GameManager::Existing(); }
+IGameManager* Services() { return IGameManager::Existing(); }
 GalleryStorage* Store() {
     IGameManager* gm = Services();
     return gm ? gm->GalleryStorage() : nullptr;

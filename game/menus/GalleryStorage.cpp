@@ -7,8 +7,8 @@ using engine::Log;
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/menus/Gallery.h"
 
 GalleryStorage::ExhibitStates GalleryStorage::GetExhibitState(int stars) const {
@@ -25,7 +25,7 @@ void GalleryStorage::SetExhbitState(int stars, ExhibitStates state) {
 }
 
 bool GalleryStorage::IsNewUnlocked() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     const int found = tools ? tools->GetAllFoundStars() : 0;
     auto* list = engine::Resources::Load<GalleryList>("Gallery/GalleryList");

@@ -15,5 +15,5 @@ public:
     void SetExhbitState(int stars, ExhibitStates state);
     /// Walks the gallery's exhibits in order: false at the first one the found stars do not reach;
     /// true, with the exhibit recorded as opened, at the first reached one still at none.
-    bool IsNewUnlocked();
+    virtual bool IsNewUnlocked();
 };

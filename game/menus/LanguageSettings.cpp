@@ -6,7 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 namespace {
@@ -22,7 +22,7 @@ void fromJson(const nlohmann::ordered_json& j, LanguageSettings& r) {
 
 LanguageSettings LanguageSettings::GetSettings() {
     LanguageSettings r;
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     SettingsController* holder = gm ? gm->GameSettings() : nullptr;
     if (!holder) return r;
     if (auto text = holder->GetByName(SettName::languageSettings)) engine::json::overwriteFromJson(r, *text, "languageSettings");

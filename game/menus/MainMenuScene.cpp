@@ -9,8 +9,9 @@ using engine::Log;
 #include "engine/services/LinkOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/Options.h"
 #include "game/core/Proxy.h"
@@ -35,7 +36,7 @@ void MainMenuScene::describe(engine::Schema& s) {
 ENGINE_REGISTER(MainMenuScene)
 
 void MainMenuScene::Awake() {
-    if (auto* spinner = WindowsSystem::WaitingPanel::instance()) spinner->Turn(false, 5, nullptr);
+    if (auto* spinner = IGameManager::Instance()->WaitingPanel()) spinner->Turn(false, 5, nullptr);
     IGameManager* gm = MenuTools::Services();
     if (!gm) return;
     if (::Proxy* proxy = gm->Proxy()) proxy->PlayMusic(MusicClipName::mainMenuTheme, 3, true, false);

@@ -5,18 +5,18 @@ using engine::Log;
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WindowsManager.h"
 
 namespace MenuTools {
 
-IGameManager* Services() { return GameManager::Existing(); }
+IGameManager* Services() { return IGameManager::Existing(); }
 
 WindowsSystem::WindowContainer* OpenWindow(WindowsSystem::CanvasWins kind) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
-    WindowsSystem::WindowsManager* windows = WindowsSystem::WindowsManager::instance();
+    WindowsSystem::WindowsManager* windows = IGameManager::Instance()->WindowsManager();
     if (!panel || !windows) {
         Log::Error("Menus: the window {0} cannot be opened", WindowsSystem::enumName(kind));
         return nullptr;

@@ -10,8 +10,8 @@ using engine::Log;
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/IRoomController.h"
 #include "game/core/Options.h"
 #include "game/core/Proxy.h"
@@ -254,7 +254,7 @@ ENGINE_REGISTER(Win_Credits)
 
 void Win_Credits::OpenBlackScreen(std::function<void()> onBlack) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(CanvasWins::blackScreen);
-    WindowsSystem::WindowsManager* windows = WindowsSystem::WindowsManager::instance();
+    WindowsSystem::WindowsManager* windows = IGameManager::Instance()->WindowsManager();
     if (!panel || !windows) {
         if (onBlack) onBlack();
         return;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 
 using engine::Log;
 
@@ -140,7 +140,7 @@ void PellixHatsController::AddSuitToPlayer(PellixSuitName suit, bool setAsCurren
     StoredSuit record = found ? *found : StoredSuit(suit);
     record.owned = true;
     // Saved through the holder's service, so that a service the holder swapped in sees it.
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IPellixHatsController* service = gm && gm->PellixSuitsController() ? gm->PellixSuitsController() : this;
     service->SaveStoredSuit(record);
     if (setAsCurrent) SetCurrentSuit(suit);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/level/AnimationController.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -16,7 +16,7 @@ namespace PellixScripts {
 
 namespace {
 IPellixHatsController* Suits() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->PellixSuitsController() : nullptr;
 }
 }  // namespace

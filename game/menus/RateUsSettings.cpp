@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 namespace {
@@ -26,7 +26,7 @@ void fromJson(const nlohmann::ordered_json& j, RateUsSettings& r) {
 }
 
 RateUsSettings RateUsSettings::GetSettings() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     const SettingsController* holder = gm ? gm->GameSettings() : nullptr;
     return holder ? GetSettings(*holder) : RateUsSettings{};
 }

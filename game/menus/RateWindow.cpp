@@ -13,8 +13,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/LinkOpener.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/Timer.h"
@@ -31,7 +31,7 @@ namespace PellixScripts {
 namespace {
 
 ITimerManager* Timers() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->TimerManager() : nullptr;
 }
 
@@ -71,7 +71,7 @@ bool RateWindow::ShowRateWindow() {
         return false;
     }
     if (!CanWeShowRate()) return false;
-    RateWinForEditor* dialog = RateWinForEditor::instance();
+    RateWinForEditor* dialog = IGameManager::Instance()->RateWinForEditor();
     if (!dialog) return false;
     dialog->Show();
     return true;
@@ -94,7 +94,7 @@ bool RateWindow::CanWeShowRate() {
             Log::Info("Окно рейтинга: Сбрасываем запрет на показ окна оценки приложения");
         }
     }
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     const int passed = tools ? tools->HowManyLevelsPassed() : 0;
     if (passed >= settings.minLevelPassed) return true;
@@ -125,9 +125,7 @@ void RateWindow::CheckForRateWindow(RateAfterType byType) {
 
 // ---- the dialog --------------------------------------------------------------------------------
 
-RateWinForEditor* RateWinForEditor::instance() {
-    // The dialog is kept in the persistent scene: finding it there is what holds it.
-    if (auto* found = engine::FindObjectOfType<RateWinForEditor>(true)) return found;
+RateWinForEditor* RateWinForEditor::Create() {
     engine::GameObject* resource = engine::Resources::Load(RESOURCE_PATH);
     if (!resource) {
         Log::Error("RateWinForEditor: the resource \"{0}\" is missing; no rate dialog", RESOURCE_PATH);
@@ -163,7 +161,7 @@ engine::Routine RateWinForEditor::ShowRoutine() {
     RefreshButtons();
     co_await engine::SecondsRealtime(0.01f);
     if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = 1;
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (IAdController* ads = gm ? gm->AdController() : nullptr) ads->HideBanner();
     if (engine::GameObject* root = buttonsRoot.get()) UIX::UpdateLayout(root->transform());
 }
@@ -219,7 +217,7 @@ void RateWinForEditor::OnReviewAction(ReviewAction action) {
     MenuTools::PlaySound("ButtonInterface1");
     Log::Info("User review action:{0}", enumName(action));
     if (debug) return;
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr;
     auto send = [&](const char* value) {
         if (analytics) analytics->LogCustomEvent("rateUs", AnalyticsData{{"rateUsAction", std::string(value)}});

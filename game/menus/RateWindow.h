@@ -7,6 +7,7 @@
 #include "engine/core/Schema.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/IRatePrompt.h"
 
 namespace PellixScripts {
 
@@ -33,6 +34,12 @@ public:
 
 const char* enumName(RateWindow::RateAfterType t);
 
+/// The gate as the service holder hands it out to a won level.
+class RateWindowPrompt : public IRatePrompt {
+public:
+    bool ShowRateWindow() override { return RateWindow::ShowRateWindow(); }
+};
+
 class RateWinForEditor : public engine::Behaviour {
     ENGINE_COMPONENT(RateWinForEditor)
 public:
@@ -53,9 +60,9 @@ public:
     int currentStars = 0;
     bool debug = false;
 
-    /// The dialog: the persistent one when it exists (shown or not), else one made from the
-    /// resource and kept across scene loads. Null when the resource is missing.
-    static RateWinForEditor* instance();
+    /// A dialog made from the resource, hidden and kept across scene loads. Null (and an error
+    /// in the log) when the resource is missing or holds no dialog.
+    static RateWinForEditor* Create();
 
     void Show();
     void Setup() { TurnButtons(); }

@@ -5,13 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/RoomType.h"
 #include "game/core/TempVariables.h"
 
 void SkipIntroButton::SkipIntro() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (!gm || !gm->Loader()) {
         engine::Log::Error("SkipIntroButton: no loader to restart the level with");
         return;

@@ -7,8 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/SettingsController.h"
 #include "game/core/TempVariables.h"
@@ -25,12 +26,12 @@ using engine::Log;
 namespace {
 
 IPellixHatsController* Suits() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->PellixSuitsController() : nullptr;
 }
 
 int PassedLevels() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     return tools ? tools->HowManyLevelsPassed() : 0;
 }
@@ -44,7 +45,7 @@ void fromJson(const nlohmann::ordered_json& j, SuitOfferSettings& r) {
 }
 
 SuitOfferSettings SuitOfferSettings::GetSettings() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     const SettingsController* holder = gm ? gm->GameSettings() : nullptr;
     return holder ? GetSettings(*holder) : SuitOfferSettings{};
 }
@@ -65,7 +66,7 @@ std::string SuitOfferSettings::ToJSON() const {
 
 bool SuitOfferSettings::IsOfferReady() {
     const SuitOfferSettings s = GetSettings();
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     const ::TempVariables* temp = gm ? gm->TempVariables() : nullptr;
     const int shown = temp ? temp->suitOfferThisSessionCount : 0;
     if (shown >= s.maxShowTimesPerSession) {
@@ -86,7 +87,7 @@ bool SuitOfferSettings::OpenOffer(std::function<void()> goOn) {
     IPellixHatsController* suits = Suits();
     const std::vector<SuitMarket> free = suits ? suits->GetFreeNonPlayerSuits(true) : std::vector<SuitMarket>{};
     if (free.empty()) return false;
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (::TempVariables* temp = gm ? gm->TempVariables() : nullptr) ++temp->suitOfferThisSessionCount;
     const PellixSuitName suit = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))].suit.suitName;
     Log::Info("rewardSuit:{0}", ToString(suit));
@@ -146,7 +147,7 @@ void Win_SuitOffer::GetItButton() {
     MenuTools::PlaySound("ButtonInterface1");
     ILevelController* level = engine::FindObjectOfType<ILevelController>();
     const ILevelDataStorage::Level current = level ? level->GetCurrentLevel() : ILevelDataStorage::Level(0, 0);
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     if (!tools) return;
     engine::Ref<Win_SuitOffer> self(this);
@@ -198,7 +199,7 @@ void Win_SuitOfferReward::Start() {
     RigAnimation(rig, "animation_hat1", false).Play().SetOnComplete([self] {
         Win_SuitOfferReward* w = self.get();
         if (!w || !w->pellix) return;
-        IGameManager* gm = GameManager::Existing();
+        IGameManager* gm = IGameManager::Existing();
         if (::Proxy* proxy = gm ? gm->Proxy() : nullptr) proxy->PlaySound("pellix_levelfinish", 0, 1, 1, false, -1);
         RigAnimation(w->pellix.get(), "pellixJumpPLC", false).Play().SetOnComplete([self] {
             if (Win_SuitOfferReward* r = self.get())

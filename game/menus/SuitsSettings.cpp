@@ -1,7 +1,7 @@
 #include "game/menus/SuitsSettings.h"
 
 #include "engine/core/Json.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 void fromJson(const nlohmann::ordered_json& j, SuitsSettings::Suit& r) {
@@ -19,7 +19,7 @@ void fromJson(const nlohmann::ordered_json& j, SuitsSettings& r) {
 }
 
 SuitsSettings SuitsSettings::GetSettings() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     const SettingsController* holder = gm ? gm->GameSettings() : nullptr;
     return holder ? GetSettings(*holder) : SuitsSettings{};
 }

@@ -5,7 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Schema.h"
+#include "game/core/IGameManager.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/level/IChaptersSettings.h"
 #include "game/menus/IPellixHatsController.h"
@@ -18,7 +19,7 @@ namespace PellixScripts {
 namespace {
 
 IPellixHatsController* Suits() {
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->PellixSuitsController() : nullptr;
 }
 
@@ -231,7 +232,7 @@ void Win_HatsShop::SetupButtons(PellixSuitName suitName) {
     IPellixHatsController* suits = Suits();
     const SuitMarket* entry = suits ? suits->GetMarketSuitByName(suitName) : nullptr;
     if (!entry || entry->chapterUnlock <= 0) return;
-    IGameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IChaptersSettings* chapters = gm ? gm->ChaptersSettings() : nullptr;
     const bool passed = chapters && chapters->GetChapterState(entry->chapterUnlock) == IChaptersSettings::ChapterState::passed;
     Log::Info("Глава {0} разблокирована: {1}", entry->chapterUnlock, passed ? "True" : "False");

@@ -8,7 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 
 namespace {
@@ -43,7 +43,7 @@ void MusicManager::describe(engine::Schema& s) {
 ENGINE_REGISTER(MusicManager)
 
 void MusicManager::OnEnable() {
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     if (!options) {
         engine::Log::Warning("MusicManager: no options store, the option \"Music\" is not followed");
         return;
@@ -55,7 +55,7 @@ void MusicManager::OnEnable() {
 
 void MusicManager::OnDisable() {
     // The options store lives with the holder, which may already be gone at shutdown.
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     if (subscribedOptions_ && holder && holder->Options() == subscribedOptions_)
         subscribedOptions_->onItemUpdated().remove(this, &MusicManager::OnOptionsUpdate);
     subscribedOptions_ = nullptr;
@@ -63,7 +63,7 @@ void MusicManager::OnDisable() {
 
 void MusicManager::OnOptionsUpdate(const std::string& optionName) {
     if (optionName != "Music") return;
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     IOptions* options = holder ? holder->Options() : nullptr;
     if (!options) return;
     mute = !options->GetValue<bool>("Music");

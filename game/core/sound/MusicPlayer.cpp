@@ -1,5 +1,6 @@
 #include "game/core/sound/MusicPlayer.h"
 
+#include "game/core/IGameManager.h"
 #include "game/core/sound/SoundManager.h"
 
 void MusicPlayer::describe(engine::Schema& s) {
@@ -9,7 +10,7 @@ ENGINE_REGISTER(MusicPlayer)
 
 namespace {
 MusicManager* CurrentMusicManager() {
-    SoundSystem::SoundManager* manager = SoundSystem::SoundManager::instance();
+    SoundSystem::SoundManager* manager = IGameManager::Instance()->SoundManager();
     return manager ? manager->musicManager.get() : nullptr;
 }
 }  // namespace

@@ -7,19 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 
 namespace SoundSystem {
 
 namespace {
-engine::Ref<SoundManager>& storedInstance() {
-    static engine::Ref<SoundManager> instance;
-    return instance;
-}
-
 IOptions* currentOptions() {
-    GameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     return holder ? holder->Options() : nullptr;
 }
 }  // namespace
@@ -35,9 +30,6 @@ void SoundManager::describe(engine::Schema& s) {
 }
 ENGINE_REGISTER(SoundManager)
 
-SoundManager* SoundManager::instance() { return storedInstance().get(); }
-void SoundManager::SetInstance(SoundManager* manager) { storedInstance().reset(manager); }
-
 void SoundManager::Setup() {
     engine::DontDestroyOnLoad(gameObject());
     if (BasicPool* pool = basicPool.get()) pool->Setup(nullptr);
@@ -46,7 +38,7 @@ void SoundManager::Setup() {
 
 void SoundManager::OnEnable() {
     engine::Scenes().sceneUnloaded.add(this, &SoundManager::OnSceneUnloaded);
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     if (!options) {
         engine::Log::Warning("SoundManager: no options store, the option \"Sound\" is not followed");
         return;

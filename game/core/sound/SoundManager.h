@@ -57,10 +57,6 @@ class SoundManager : public engine::Behaviour {
 public:
     static constexpr const char* RESOURCE_PATH = "SoundManager/SoundManager";
 
-    /// The manager set by the start-up, or null (nothing is created here).
-    static SoundManager* instance();
-    static void SetInstance(SoundManager* manager);
-
     engine::Ref<MusicManager> musicManager;
     /// Factor on every effect's volume.
     float soundMasterVolume = 1;

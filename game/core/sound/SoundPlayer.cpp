@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "game/core/IGameManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/level/ILevelActionsController.h"
 
@@ -10,7 +11,7 @@ namespace {
 /// Null while the sound manager has not been loaded, as for every request made through the
 /// service holder's facade.
 SoundSystem::Sound* PlayEntry(const SoundPlayerSound& e) {
-    SoundSystem::SoundManager* manager = SoundSystem::SoundManager::instance();
+    SoundSystem::SoundManager* manager = IGameManager::Instance()->SoundManager();
     return manager ? manager->PlaySound(e.sound, e.delay, e.pitch, e.gain, false, -1) : nullptr;
 }
 

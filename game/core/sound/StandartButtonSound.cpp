@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/core/IGameManager.h"
 #include "game/core/sound/SoundManager.h"
 
 namespace SoundSystem {
@@ -23,7 +24,7 @@ void StandartButtonSound::Awake() {
 
 void StandartButtonSound::OnClick() {
     if (off) return;
-    if (SoundManager* manager = SoundManager::instance()) manager->PlaySound(soundName, 0, 1, 0.2f, true, -1);
+    if (SoundManager* manager = IGameManager::Instance()->SoundManager()) manager->PlaySound(soundName, 0, 1, 0.2f, true, -1);
 }
 
 }  // namespace SoundSystem

@@ -14,15 +14,13 @@
 
 namespace WindowsSystem {
 namespace {
-engine::Ref<WaitingPanel> g_instance;
 constexpr const char* kPath = "WaitingPanel/WaitingPanel";
 }  // namespace
 
 void WaitingPanel::describe(engine::Schema& s) { s.field("backGround", &WaitingPanel::backGround); }
 ENGINE_REGISTER(WaitingPanel)
 
-WaitingPanel* WaitingPanel::instance() {
-    if (WaitingPanel* existing = g_instance.get()) return existing;
+WaitingPanel* WaitingPanel::Create() {
     engine::GameObject* resource = engine::Resources::Load(kPath);
     if (!resource) return nullptr;
     engine::GameObject* copy = engine::Instantiate(resource);
@@ -34,12 +32,7 @@ WaitingPanel* WaitingPanel::instance() {
         engine::Destroy(copy);
         return nullptr;
     }
-    g_instance.reset(panel);
     return panel;
-}
-
-void WaitingPanel::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
 }
 
 void WaitingPanel::Turn(bool turn, float timeOut, std::function<void()> onTimeOut) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/windows/IWaitingPanel.h"
 
 namespace engine {
 class CanvasGroup;
@@ -14,23 +15,21 @@ class Image;
 
 namespace WindowsSystem {
 
-class WaitingPanel : public engine::Behaviour {
+class WaitingPanel : public engine::Behaviour, public IWaitingPanel {
     ENGINE_COMPONENT(WaitingPanel)
 public:
-    /// The spinner; made from its resource on first use and kept across scenes. Null (and an
-    /// error in the log) when the resource is missing.
-    static WaitingPanel* instance();
+    /// A spinner made from its resource and kept across scenes. Null (and an error in the log)
+    /// when the resource is missing or holds no spinner.
+    static WaitingPanel* Create();
 
     /// The full-screen image whose catch-input flag decides whether every touch is blocked.
     engine::Ref<engine::Image> backGround;
 
-    void OnDestroy() override;
-
     /// Shows (blocking every touch) or hides the spinner; a shown spinner hides itself after
     /// `timeOut` unscaled seconds and then calls `onTimeOut`.
-    void Turn(bool turn, float timeOut, std::function<void()> onTimeOut);
+    void Turn(bool turn, float timeOut, std::function<void()> onTimeOut) override;
     /// The same; the spinner blocks touches only when `blockAll`.
-    void Turn(bool turn, bool blockAll, float timeOut, std::function<void()> onTimeOut);
+    void Turn(bool turn, bool blockAll, float timeOut, std::function<void()> onTimeOut) override;
     /// Stops a running time-out; when `turn`, starts a new one.
     void SetTimeOut(bool turn, float timeOut, std::function<void()> onTimeOut);
 

@@ -7,6 +7,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/IGameManager.h"
 #include "game/core/windows/WindowsManager.h"
 
 namespace WindowsSystem {
@@ -66,7 +67,7 @@ void Win_Basic::Hide(Action onComplete) {
 }
 
 void Win_Basic::Close() {
-    if (WindowsManager* manager = WindowsManager::instance())
+    if (WindowsManager* manager = IGameManager::Instance()->WindowsManager())
         manager->CloseWindow(gameObject()->GetComponent<engine::RectTransform>(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/IGameManager.h"
 #include "game/core/windows/WindowsManager.h"
 
 namespace WindowsSystem {
@@ -42,7 +43,7 @@ bool WindowContainer::ShowPending() const {
 void WindowContainer::ShowBody() {
     pendingShow_ = 0;
     engine::Ref<WindowContainer> self(this);
-    if (WindowsManager* manager = WindowsManager::instance()) manager->OnWindowShow.invoke(*this);
+    if (WindowsManager* manager = IGameManager::Instance()->WindowsManager()) manager->OnWindowShow.invoke(*this);
     if (!self) return;
     if (engine::Image* backdrop = GetBackdrop()) {
         if (useCanvasAlfa) {
@@ -86,7 +87,7 @@ void WindowContainer::Close(Action onComplete) {
         if (Action fn = c->onHideWindow) fn();
         if (onComplete) onComplete();
         if (WindowContainer* still = self.get())
-            if (WindowsManager* manager = WindowsManager::instance()) manager->OnAfterWindowHidden.invoke(*still);
+            if (WindowsManager* manager = IGameManager::Instance()->WindowsManager()) manager->OnAfterWindowHidden.invoke(*still);
     });
 }
 

@@ -12,20 +12,16 @@
 
 namespace WindowsSystem {
 namespace {
-engine::Ref<WindowsManager> g_instance;
 constexpr const char* kFramePath = "Windows/Window";
 }  // namespace
 
 void WindowsManager::describe(engine::Schema& s) { s.field("minLayer", &WindowsManager::minLayer); }
 ENGINE_REGISTER(WindowsManager)
 
-WindowsManager* WindowsManager::instance() {
-    if (WindowsManager* existing = g_instance.get()) return existing;
+WindowsManager* WindowsManager::Create() {
     engine::GameObject* go = engine::GameObject::Create("WindowsManager");
     engine::DontDestroyOnLoad(go);
-    auto* manager = go->AddComponent<WindowsManager>();
-    g_instance.reset(manager);
-    return manager;
+    return go->AddComponent<WindowsManager>();
 }
 
 void WindowsManager::OnEnable() {
@@ -35,10 +31,6 @@ void WindowsManager::OnEnable() {
 void WindowsManager::OnDisable() {
     engine::Scenes().activeSceneChanged.remove(sceneToken_);
     sceneToken_ = 0;
-}
-
-void WindowsManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
 }
 
 void WindowsManager::OnActiveSceneChanged(const std::string&, engine::Scene&) { Clean(); }

@@ -22,8 +22,8 @@ namespace WindowsSystem {
 class WindowsManager : public engine::Behaviour {
     ENGINE_COMPONENT(WindowsManager)
 public:
-    /// The manager; created on first use on a persistent object "WindowsManager".
-    static WindowsManager* instance();
+    /// A manager on a new persistent object "WindowsManager".
+    static WindowsManager* Create();
 
     /// Open containers from bottom to top.
     std::vector<engine::Ref<WindowContainer>> history;
@@ -41,7 +41,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     /// Puts the panel into a container with a new, higher layer and returns it prepared but
     /// hidden. When a container already holds a panel of the same object name, that container

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/level/IExternalTurnedAround.h"
 
@@ -37,7 +37,7 @@ void ItemTurningAroundDevice::Animate(bool right) {
                              d->atTheRight = right;
                          }
                      })});
-    if (GameManager* gm = GameManager::Existing(); gm && gm->Proxy())
+    if (IGameManager* gm = IGameManager::Existing(); gm && gm->Proxy())
         gm->Proxy()->PlaySound("TurningAroundDevice", 0, 1, 1, false, -1);
 }
 

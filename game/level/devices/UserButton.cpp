@@ -4,7 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 
 namespace PellixScripts {
@@ -39,7 +39,7 @@ void UserButton::Start() { UpdateGraphics(); }
 void UserButton::OnClick(int) {
     if (turnedOff || cooldown || buttonState != ButtonState::up) return;
     if (playDefaultSound) {
-        if (GameManager* gm = GameManager::Existing(); gm && gm->Proxy())
+        if (IGameManager* gm = IGameManager::Existing(); gm && gm->Proxy())
             gm->Proxy()->PlaySound("Button1", 0, 1, 1, false, -1);
     }
     UpdateButtonState(ButtonState::down);

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
@@ -34,7 +34,7 @@ bool Restart(const char* what, const std::string& panelName) {
 bool LoadLevelSelect(ILevelController& controller, bool withCurtains, const char* what) {
     auto* session = dynamic_cast<LevelActionsController*>(controller.levelActionsController());
     if (session && !session->TryToLeave(what)) return false;
-    ILoader* loader = GameManager::Instance()->Loader();
+    ILoader* loader = IGameManager::Instance()->Loader();
     if (!loader) {
         engine::Log::Error("{0}: there is no loader; the level is not left", what);
         if (session) session->LeaveRefused(what);

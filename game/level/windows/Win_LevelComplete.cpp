@@ -13,14 +13,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/SettingsController.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
 #include "game/level/RigAnimation.h"
 #include "game/level/windows/LevelWindowTools.h"
+#include "game/menus/GalleryStorage.h"
 
 using engine::Log;
 
@@ -38,11 +39,6 @@ void Win_LevelComplete::describe(engine::Schema& s) {
         .method("LevelSelectButton", &Win_LevelComplete::LevelSelectButton);
 }
 ENGINE_REGISTER(Win_LevelComplete)
-
-LevelCompleteHooks& Win_LevelComplete::Hooks() {
-    static LevelCompleteHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -68,9 +64,12 @@ void Win_LevelComplete::Show(WindowsSystem::Action onComplete) {
     ScaleTo0(buttonRestart.get());
     ScaleTo0(buttonLevels.get());
     ScaleTo0(buttonNext.get());
-    // Asked once per show: the answer also records the exhibit as opened.
-    const bool newExhibit = Hooks().isNewUnlocked ? Hooks().isNewUnlocked() : false;
-    if (engine::GameObject* gallery = galleryButton.get()) gallery->SetActive(newExhibit);
+    // Asked once per show: the answer also records the exhibit as opened. Without a gallery
+    // store there is no new exhibit, so no gallery button.
+    IGameManager* holder = IGameManager::Existing();
+    ::GalleryStorage* gallery = holder ? holder->GalleryStorage() : nullptr;
+    const bool newExhibit = gallery && gallery->IsNewUnlocked();
+    if (engine::GameObject* button = galleryButton.get()) button->SetActive(newExhibit);
     levelController.reset(LevelWindowTools::FindLevelController());
 
     gameObject()->SetActive(true);
@@ -157,7 +156,7 @@ void Win_LevelComplete::AnimateStar(int index) {
                          .SetEase(engine::Ease::OutSine)
                          .SetUnscaled()
                          .SetLink(this));
-    if (Proxy* proxy = GameManager::Instance()->Proxy())
+    if (Proxy* proxy = IGameManager::Instance()->Proxy())
         proxy->PlaySound(engine::Format("star{0}", index + 1), kStarSoundDelay, 1, 1, true);
 }
 
@@ -180,7 +179,7 @@ void Win_LevelComplete::Jump() {
     } else {
         Log::Error("{0}: Win_LevelComplete has no hero skeleton", gameObject()->name());
     }
-    if (Proxy* proxy = GameManager::Instance()->Proxy()) proxy->PlaySound("pellix_levelfinish", 0, 1, 1, false);
+    if (Proxy* proxy = IGameManager::Instance()->Proxy()) proxy->PlaySound("pellix_levelfinish", 0, 1, 1, false);
     ShowOtherButtons();
 }
 
@@ -196,7 +195,7 @@ void Win_LevelComplete::PopUp(engine::GameObject* target, float delay) {
 void Win_LevelComplete::ShowWardrobeButton(float pauseTime) {
     engine::GameObject* wardrobe = bubble.get();
     if (!wardrobe) return;
-    GameStateTools* tools = GameManager::Instance()->GameStateTools();
+    GameStateTools* tools = IGameManager::Instance()->GameStateTools();
     const int passed = tools ? tools->HowManyLevelsPassed() : 0;
     if (passed >= MinLevelForShowSuitsButton()) PopUp(wardrobe, pauseTime);
     else ScaleTo0(wardrobe);
@@ -209,7 +208,7 @@ void Win_LevelComplete::ShowOtherButtons() {
 }
 
 int Win_LevelComplete::MinLevelForShowSuitsButton() {
-    IGameManager* holder = GameManager::Existing();
+    IGameManager* holder = IGameManager::Existing();
     SettingsController* settings = holder ? holder->GameSettings() : nullptr;
     const std::optional<std::string> text = settings ? settings->GetByName(SettName::suitsSettings) : std::nullopt;
     if (!text || engine::json::detail::isBlank(*text)) return kDefaultMinLevelForShowSuitsButton;

@@ -19,19 +19,9 @@ class Transform;
 
 class ILevelController;
 
-/// What the window asks of services that are reached by hook until they exist; each one left
-/// empty answers its safe default.
-struct LevelCompleteHooks {
-    /// The gallery store's check for an exhibit reached just now (it records the exhibit as
-    /// opened); empty: no new exhibit, so no gallery button.
-    std::function<bool()> isNewUnlocked;
-};
-
 class Win_LevelComplete : public WindowsSystem::Win_Basic {
     ENGINE_COMPONENT(Win_LevelComplete)
 public:
-    static LevelCompleteHooks& Hooks();
-
     /// Local y the panel comes down from and goes back up to.
     static constexpr float kOffscreenY = 600;
     /// Levels passed before the wardrobe bubble shows, when the suits settings do not say.

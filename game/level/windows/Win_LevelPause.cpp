@@ -9,7 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/windows/WindowsManager.h"
 #include "game/level/ILevelActionsController.h"
@@ -33,7 +33,7 @@ void Win_LevelPause::OnEnable() {
     if (!controller) return;
     levelController.reset(controller);
     const ILevelDataStorage::Level level = controller->GetCurrentLevel();
-    Proxy* proxy = GameManager::Instance()->Proxy();
+    Proxy* proxy = IGameManager::Instance()->Proxy();
     const std::string word = proxy ? proxy->Translate("wLevel") : std::string("wLevel");
     if (engine::Text* label = levelNumText.get())
         label->text = engine::Format("{0} {1}-{2}", word, level.chapterNum, level.levelNum);
@@ -57,7 +57,7 @@ void Win_LevelPause::ContinueButton() {
         Log::Info("ContinueButton ignored: the pause window is already closing");
         return;
     }
-    WindowsSystem::WindowsManager* manager = WindowsSystem::WindowsManager::instance();
+    WindowsSystem::WindowsManager* manager = IGameManager::Instance()->WindowsManager();
     if (!manager) return;
     continuing_ = true;
     engine::Ref<ILevelController> controller = levelController;

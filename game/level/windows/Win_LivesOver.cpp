@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Schema.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/Wallet.h"
 #include "game/level/ILevelActionsController.h"
@@ -28,7 +28,7 @@ ENGINE_REGISTER(Win_LivesOver)
 
 void Win_LivesOver::WatchAdButton() {
     Log::Info("Watching ad...");
-    IAdController* ads = GameManager::Instance()->AdController();
+    IAdController* ads = IGameManager::Instance()->AdController();
     if (!ads) {
         Log::Error("Win_LivesOver: there is no ad service; no video is shown");
         return;
@@ -38,7 +38,7 @@ void Win_LivesOver::WatchAdButton() {
         Log::Info("Реклама кончилась с результатом:{0}", enumName(state));
         if (state != AdState::completed) return;
         // The video was watched: the heart is earned even if the window has gone meanwhile.
-        if (IWallet* wallet = GameManager::Instance()->Wallet()) wallet->AddHeart(1);
+        if (IWallet* wallet = IGameManager::Instance()->Wallet()) wallet->AddHeart(1);
         if (Win_LivesOver* win = self.get()) win->RestartLevel();
     });
 }
@@ -51,7 +51,7 @@ void Win_LivesOver::RestartLevel() {
     if (hub) {
         auto* session = dynamic_cast<LevelActionsController*>(hub);
         if (!session || session->TryToLeave("RestartLevel")) {
-            ILoader* loader = GameManager::Instance()->Loader();
+            ILoader* loader = IGameManager::Instance()->Loader();
             if (!loader) Log::Error("Win_LivesOver: there is no loader; the level is not reloaded");
             if (!loader || !loader->LoadSceneWithBlackScreen(engine::Scenes().activeSceneName(), RoomType::level, 0.5f,
                                                              1.0f, nullptr)) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 #include "game/services/ads/AdLinks.h"
 
@@ -33,7 +33,7 @@ void AdController::Init() {
 }
 
 IAdProvider* AdController::ChooseProvider() {
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     const bool useSimulator = options && options->GetValue<bool>("UseAdSimulator");
     IAdProvider* provider = useSimulator ? static_cast<IAdProvider*>(adSimulator.get()) : realAdProvider.get();
     if (!provider) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/services/AppInfo.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 #include "game/services/ServiceKeys.h"
 
@@ -30,7 +30,7 @@ void fromJson(const nlohmann::ordered_json& j, AdSettings& r) {
 
 AdSettings AdSettings::GetSettings() {
     AdSettings r;
-    SettingsController* holder = GameManager::Instance()->GameSettings();
+    SettingsController* holder = IGameManager::Instance()->GameSettings();
     if (!holder) return r;
     if (auto text = holder->GetByName(SettName::adSettings)) engine::json::overwriteFromJson(r, *text, "adSettings");
     return r;

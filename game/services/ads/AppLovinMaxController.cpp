@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Screen.h"
 #include "engine/services/MobileAnalytics.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Options.h"
 #include "game/core/TempVariables.h"
 #include "game/services/ServiceKeys.h"
@@ -62,11 +62,11 @@ void AppLovinMaxController::Init() {
     sdk.SetDoNotSell(false);
     sdk.SetIsAgeRestrictedUser(false);
 
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     engine::EventToken pauseToken = holder->OnApplicationPaused().add([this](bool paused) { SetApplicationPause(paused); });
-    engine::Ref<GameManager> holderRef(GameManager::Existing());
-    unsubscribe_.push_back([holderRef, pauseToken] {
-        if (GameManager* gm = holderRef.get()) gm->OnApplicationPaused().remove(pauseToken);
+    // A holder made after this one never had the token: removing it there does nothing.
+    unsubscribe_.push_back([pauseToken] {
+        if (IGameManager* gm = IGameManager::Existing()) gm->OnApplicationPaused().remove(pauseToken);
     });
 
     auto revenue = [this](const std::string& unit, const engine::AdInfo& info) { OnAdRevenuePaidEvent(unit, info); };
@@ -79,10 +79,10 @@ void AppLovinMaxController::Init() {
 void AppLovinMaxController::OnSdkInitialized(const engine::SdkConfiguration&) {
     InitializeInterstitialAds();
     InitializeRewardedAds();
-    IOptions* options = GameManager::Instance()->Options();
+    IOptions* options = IGameManager::Instance()->Options();
     if (options && options->GetValue<bool>("ApplovinDebugger")) Sdk().ShowMediationDebugger();
     AdLinks::BannerDriverInit();
-    if (::TempVariables* temp = GameManager::Instance()->TempVariables()) temp->gdprPassed = true;
+    if (::TempVariables* temp = IGameManager::Instance()->TempVariables()) temp->gdprPassed = true;
     else engine::Log::Error("AppLovinMaxController: no TempVariables in the service holder; gdprPassed is not set");
 }
 

@@ -1,21 +1,21 @@
 #include "game/services/ads/BannerInLevel.h"
 
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/IRoomController.h"
 #include "game/services/ads/BannerSimulator.h"
 
 namespace {
 
 BannerSimulator* Driver() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->BannerSimulator() : nullptr;
 }
 
 }  // namespace
 
 void BannerInLevel::Configurate(ILevelController*) {
-    if (GameManager* gm = GameManager::Existing())
+    if (IGameManager* gm = IGameManager::Existing())
         if (IRoomController* rooms = gm->RoomController()) {
             if (roomToken_) rooms->onChangeCurrentRoom().remove(roomToken_);
             roomToken_ = rooms->onChangeCurrentRoom().add(this, &BannerInLevel::OnChangeRoom);
@@ -25,7 +25,7 @@ void BannerInLevel::Configurate(ILevelController*) {
 
 void BannerInLevel::OnDisable() {
     if (!roomToken_) return;
-    if (GameManager* gm = GameManager::Existing())
+    if (IGameManager* gm = IGameManager::Existing())
         if (IRoomController* rooms = gm->RoomController()) rooms->onChangeCurrentRoom().remove(roomToken_);
     roomToken_ = 0;
 }

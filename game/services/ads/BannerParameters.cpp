@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 void fromJson(const nlohmann::ordered_json& j, BannerParameters& r) {
@@ -17,7 +17,7 @@ void fromJson(const nlohmann::ordered_json& j, BannerParameters& r) {
 
 BannerParameters BannerParameters::ForScreen(bool tablet) {
     BannerParameters p = tablet ? PadDefaults() : PhoneDefaults();
-    SettingsController* holder = GameManager::Instance()->GameSettings();
+    SettingsController* holder = IGameManager::Instance()->GameSettings();
     if (!holder) return p;
     auto text = holder->GetByName(SettName::bannerSettings);
     if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return p;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 namespace {
@@ -49,7 +49,7 @@ void fromJson(const nlohmann::ordered_json& j, BannerSettings& r) {
 
 BannerSettings BannerSettings::GetSettings() {
     BannerSettings r;
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     SettingsController* settings = gm ? gm->GameSettings() : nullptr;
     if (!settings) return r;
     if (auto text = settings->GetByName(SettName::bannerSettings)) engine::json::overwriteFromJson(r, *text, "bannerSettings");

@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/IRoomController.h"
 #include "game/services/ads/IAdController.h"
@@ -17,7 +17,7 @@ using engine::Log;
 namespace {
 
 IAdController* Ads() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     return gm ? gm->AdController() : nullptr;
 }
 
@@ -77,7 +77,7 @@ void BannerSimulator::Init() {
 void BannerSimulator::OnBannerLoaded() {
     if (loaded) return;
     Log::Info("Баннер инициализирован и загружен.");
-    if (GameManager* gm = GameManager::Existing()) {
+    if (IGameManager* gm = IGameManager::Existing()) {
         if (IRoomController* rooms = gm->RoomController())
             roomToken_ = rooms->onChangeCurrentRoom().add(this, &BannerSimulator::OnChangeCurrentRoom);
         if (ILoader* loader = gm->Loader()) {
@@ -90,7 +90,7 @@ void BannerSimulator::OnBannerLoaded() {
 }
 
 void BannerSimulator::Unsubscribe() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (!gm) return;
     if (IRoomController* rooms = gm->RoomController(); rooms && roomToken_) rooms->onChangeCurrentRoom().remove(roomToken_);
     if (ILoader* loader = gm->Loader()) {
@@ -135,7 +135,7 @@ void BannerSimulator::CheckOnLoad(int count) { StartCoroutine(CheckEachFrame(thi
 void BannerSimulator::CheckBannerTwice() { StartCoroutine(CheckNowAndNextFrame(this)); }
 
 void BannerSimulator::OnEndSimpleLoading(RoomType) {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IRoomController* rooms = gm ? gm->RoomController() : nullptr;
     const RoomType current = rooms ? rooms->GetCurrentRoom() : RoomType::none;
     Log::Info("OnEndSimpleLoading: {0}", enumName(current));
@@ -154,7 +154,7 @@ void BannerSimulator::OnStartNewLoading(RoomType) {
 }
 
 void BannerSimulator::OnCurtainsOpened() {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IRoomController* rooms = gm ? gm->RoomController() : nullptr;
     const RoomType current = rooms ? rooms->GetCurrentRoom() : RoomType::none;
     Log::Info("OnCurtainsOpened: {0}", enumName(current));

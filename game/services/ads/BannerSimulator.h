@@ -8,8 +8,9 @@
 #include "engine/core/Schema.h"
 #include "game/core/RoomType.h"
 #include "game/services/ads/BannerPosition.h"
+#include "game/services/ads/IBannerDriver.h"
 
-class BannerSimulator : public engine::Behaviour {
+class BannerSimulator : public engine::Behaviour, public IBannerDriver {
     ENGINE_COMPONENT(BannerSimulator)
 public:
     static constexpr const char* RESOURCE_PATH = "Banner/BannerCanvas";
@@ -33,8 +34,8 @@ public:
     void OnDestroy() override;
 
     /// Loads the banner through the ad service; called once the mediation SDK has started.
-    void Init();
-    void ShowBanner();
+    void Init() override;
+    void ShowBanner() override;
     void HideBanner();
     /// Always no: this game shows no banner.
     bool GetBannerFlag();

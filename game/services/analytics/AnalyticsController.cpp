@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/services/ads/IAdController.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Installs the one listener of the ad service's events, replacing any earlier one: through the
 // game-state rules when they are in place, else on the ad service itself, which is all they do.
 void ListenToAdEvents(std::function<void(AdEvent)> onAdEvent) {
-    IGameManager* holder = GameManager::Instance();
+    IGameManager* holder = IGameManager::Instance();
     if (::GameStateTools* tools = holder->GameStateTools()) {
         tools->ListenToAdEvents(std::move(onAdEvent));
         return;

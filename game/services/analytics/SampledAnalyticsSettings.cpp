@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/SettingsController.h"
 
 namespace {
@@ -64,7 +64,7 @@ const SampledAnalyticsSettings<Tag>& SampledAnalyticsSettings<Tag>::GetSettings(
     auto& record = cached<Tag>();
     if (record && !reinit) return *record;
     record = std::make_unique<SampledAnalyticsSettings>();
-    if (auto* gm = GameManager::Existing())
+    if (auto* gm = IGameManager::Existing())
         if (SettingsController* settings = gm->GameSettings())
             if (auto text = settings->GetByName(Traits().section)) engine::json::overwriteFromJson(*record, *text, enumName(Traits().section));
     record->FillEventsList();

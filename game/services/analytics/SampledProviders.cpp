@@ -6,8 +6,8 @@
 #include "engine/core/Text.h"
 #include "engine/services/ProductAnalytics.h"
 #include "engine/services/WebAnalytics.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/core/TimeService.h"
 #include "game/core/Wallet.h"
 #include "game/services/ServiceKeys.h"
@@ -68,7 +68,7 @@ void AmplitudeProviderController::SendProgressEvent(AnalyticsProgressionStatus p
 
 void AmplitudeProviderController::UpdateUserProperties() {
     try {
-        IGameManager* gm = GameManager::Existing();
+        IGameManager* gm = IGameManager::Existing();
         IWallet* wallet = gm ? gm->Wallet() : nullptr;
         ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
         const int interstitials = wallet ? wallet->GetValue<int>("InterstitialCounter") : 0;

@@ -9,7 +9,7 @@
 #include "engine/services/Attribution.h"
 #include "engine/services/EngineAnalytics.h"
 #include "engine/services/GameAnalytics.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Wallet.h"
 #include "game/services/ServiceKeys.h"
 #include "game/services/ads/AdSettings.h"
@@ -197,7 +197,7 @@ void FacebookAnalyticsProvider::SendProgressEvent(AnalyticsProgressionStatus pro
 
 TenjinProvider::~TenjinProvider() {
     if (pauseToken_)
-        if (GameManager* gm = GameManager::Existing()) gm->OnApplicationPaused().remove(pauseToken_);
+        if (IGameManager* gm = IGameManager::Existing()) gm->OnApplicationPaused().remove(pauseToken_);
 }
 
 void TenjinProvider::TenjinConnect() {
@@ -213,7 +213,7 @@ void TenjinProvider::Init(bool useUserPrivacy, std::function<void()> onComplete)
     allow_ = startAllowValue(useUserPrivacy);
     TenjinConnect();
     engine::AttributionStandIn::Get().SubscribeToMediationImpressions();
-    if (GameManager* gm = GameManager::Existing())
+    if (IGameManager* gm = IGameManager::Existing())
         if (!pauseToken_)
             pauseToken_ = gm->OnApplicationPaused().add([this](bool paused) {
                 if (!paused) TenjinConnect();
@@ -237,7 +237,7 @@ void TenjinProvider::SendUniqueEvent(const std::string& eventName, const Analyti
 
 void TenjinProvider::SendAdViewCounter() {
     if (!AdSettings::GetSettings().sendTenjin10Ads) return;
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     IWallet* wallet = gm ? gm->Wallet() : nullptr;
     if (!wallet) return;
     const long long total = static_cast<long long>(wallet->GetValue<int>("InterstitialCounter")) + wallet->GetValue<int>("RewardedCounter");

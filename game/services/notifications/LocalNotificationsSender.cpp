@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/services/LocalNotifications.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/services/analytics/IAnalyticsController.h"
 #include "game/services/notifications/ISLNController.h"
 #include "game/services/privacy/UserPrivacy.h"
@@ -56,7 +56,7 @@ void LocalNotificationsSender::Init() {
         SetupAndSend();
         return;
     }
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (!gm || asking_) return;
     asking_ = true;
     std::weak_ptr<bool> alive = alive_;
@@ -81,7 +81,7 @@ void LocalNotificationsSender::SetupAndSend() {
     auto& os = engine::LocalNotificationsStandIn::Get();
     os.CancelAllNotifications();
     os.RegisterNotificationChannel({kChannelId, "Default Channel", engine::NotificationImportance::High, "Generic notifications"});
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     if (tools && tools->IsAllLevelsCompleted()) {
         Log::Info("Пройдены все уровни, отключаем уведомления");
@@ -142,7 +142,7 @@ void LocalNotificationsSender::CheckOnOpenNotification() {
     Log::Info("Приложение открыто через пуш");
     Log::Info("IntentData:" + data);
     Log::Info("Категория: " + name);
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr)
         analytics->LogCustomEvent(std::string(enumName(AnalyticsEventName::pushNotification)),
                                   AnalyticsData{{std::string(enumName(AnalyticsDataName::pushCategory)), name + "-" + std::to_string(intent->textVariant)}});

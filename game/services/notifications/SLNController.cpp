@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/services/LocalNotifications.h"
-#include "game/core/GameManager.h"
+#include "game/core/IGameManager.h"
 #include "game/core/Proxy.h"
 #include "game/core/SettingsController.h"
 #include "game/services/notifications/SLNDataService.h"
@@ -40,7 +40,7 @@ int hourKindHours(NotificationType t) {
 }
 
 std::string sectionText(SettName name) {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     SettingsController* settings = gm ? gm->GameSettings() : nullptr;
     if (!settings) return {};
     return settings->GetByName(name).value_or(std::string());
@@ -52,7 +52,7 @@ SLNController::SLNController()
     : localNotificationSender_(std::make_unique<LocalNotificationsSender>(*this)), notificationTime_(std::make_unique<SLNSessionTimer>()) {}
 
 SLNController::~SLNController() {
-    if (GameManager* gm = GameManager::Existing()) {
+    if (IGameManager* gm = IGameManager::Existing()) {
         if (pauseToken_) gm->OnApplicationPaused().remove(pauseToken_);
         if (focusToken_) gm->OnApplicationFocused().remove(focusToken_);
     }
@@ -67,7 +67,7 @@ void SLNController::Init() {
     valueVariator_ = std::make_unique<::ValueVariator::ValueVariator>("SLN_", sectionText(SettName::notificationVariants));
     CheckStoredSessionAndUpdateDaysReferences();
     inited_ = true;
-    if (GameManager* gm = GameManager::Existing()) {
+    if (IGameManager* gm = IGameManager::Existing()) {
         pauseToken_ = gm->OnApplicationPaused().add([this](bool p) { OnApplicationPaused(p); });
         focusToken_ = gm->OnApplicationFocused().add([this](bool f) { OnApplicationFocused(f); });
     }
@@ -99,7 +99,7 @@ void SLNController::SendNotifications() {
 void SLNController::CancelAllNotifications() { localNotificationSender_->CancelAllNotifications(); }
 
 std::string SLNController::GetTranslate(const std::string& term) {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     if (::Proxy* proxy = gm ? gm->Proxy() : nullptr) return proxy->Translate(term);
     return term;
 }

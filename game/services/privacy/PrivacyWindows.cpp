@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
+#include "game/core/IGameManager.h"
 #include "game/menus/FingerHint.h"
 #include "game/menus/SpinnerMagnet.h"
 #include "game/services/privacy/UserPrivacy.h"
@@ -24,7 +24,7 @@ void SetAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
 }
 
 void OpenPage(bool privacy) {
-    GameManager* gm = GameManager::Existing();
+    IGameManager* gm = IGameManager::Existing();
     ::GameStateTools* tools = gm ? gm->GameStateTools() : nullptr;
     if (!tools) {
         engine::Log::Error("Privacy window: there are no game-state rules to open the page with");

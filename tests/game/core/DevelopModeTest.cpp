@@ -293,9 +293,9 @@ TEST_F(DevelopModeTest, DebugControllerShowsTheLevelUiOfEachLoadedScene) {
         engine::GameObject::Create("UILevel")->SetActive(false);
     });
     engine::Scenes().RegisterScene("WithoutUi", [] { engine::GameObject::Create("Other"); });
-    DebugController* debug = DebugController::instance();
+    DebugController* debug = GameManager::Instance()->DebugController();
     ASSERT_NE(debug, nullptr);
-    EXPECT_EQ(DebugController::instance(), debug);
+    EXPECT_EQ(GameManager::Instance()->DebugController(), debug);
     EXPECT_EQ(debug->gameObject()->name(), "Debug");
     for (const char* scene : {"WithoutUi", "WithUi"}) {
         engine::Scenes().LoadScene(scene);
@@ -306,7 +306,7 @@ TEST_F(DevelopModeTest, DebugControllerShowsTheLevelUiOfEachLoadedScene) {
         if (root->name() == "UILevel") ui = root;
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->activeSelf());
-    EXPECT_EQ(DebugController::instance(), debug);
+    EXPECT_EQ(GameManager::Instance()->DebugController(), debug);
 }
 
 }  // namespace developmodetest

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "game/core/GameManager.h"
 #include "game/core/Options.h"
 #include "game/core/TimerManager.h"
 #include "game/core/Wallet.h"
@@ -118,13 +119,16 @@ namespace {
 class WalletListenerTest : public HeartsTest {
 protected:
     WalletListenerTest() {
-        WalletListener::SetWalletSource([this] { return wallet.get(); });
+        holder()->SetWallet(wallet.get());
         host = engine::GameObject::Create("LivesPanel");
         listener = static_cast<WalletListener*>(host->AddComponent("WalletListener"));
         listener->walletItem = "Hearts";
         listener->onWalletUpdate.AddListener([this] { ++updates; });
     }
-    ~WalletListenerTest() override { WalletListener::SetWalletSource({}); }
+
+    // The wallet goes before the engine: the holder lets go of it first.
+    ~WalletListenerTest() override { holder()->SetWallet(static_cast<IWallet*>(nullptr)); }
+    static GameManager* holder() { return static_cast<GameManager*>(GameManager::Instance()); }
 
     engine::GameObject* host = nullptr;
     WalletListener* listener = nullptr;

@@ -62,7 +62,7 @@ protected:
     bool runUntil(const std::function<bool()>& pred, int maxFrames = 600) { return engine_->runUntil(pred, maxFrames, kDt); }
     double now() const { return engine_->time().unscaledTime; }
 
-    WindowsSystem::WindowsManager& manager() { return *WindowsSystem::WindowsManager::instance(); }
+    WindowsSystem::WindowsManager& manager() { return *GameManager::Instance()->WindowsManager(); }
     /// Opens a window of a kind from its resource and returns its container.
     WindowsSystem::WindowContainer* open(WindowsSystem::CanvasWins kind) {
         engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);

@@ -90,7 +90,7 @@ protected:
         engine::GameObject* prefab = engine::Resources::Load(SoundSystem::SoundManager::RESOURCE_PATH);
         if (prefab) {
             sounds = engine::Instantiate(prefab)->GetComponent<SoundSystem::SoundManager>();
-            SoundSystem::SoundManager::SetInstance(sounds);
+            GameManager::Instance()->SetSoundManager(sounds);
             sounds->Setup();
         }
         ground = engine::GameObject::Create("ground");

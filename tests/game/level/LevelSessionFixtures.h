@@ -209,7 +209,6 @@ class LevelSessionTest : public ::testing::Test {
 protected:
     LevelSessionTest() {
         Journal().clear();
-        LevelActionsController::Hooks() = {};
         engine::Prefs::SetStore(std::make_unique<engine::MemoryPrefsStore>());
         EXPECT_TRUE(engine.system<engine::RenderSystem>().StartHeadless(720, 1280));
         holder = static_cast<GameManager*>(GameManager::Instance());
@@ -243,15 +242,12 @@ protected:
         music = sound->AddComponent<MusicManager>();
         soundManager = sound->AddComponent<SoundSystem::SoundManager>();
         soundManager->musicManager.reset(music);
-        SoundSystem::SoundManager::SetInstance(soundManager);
+        holder->SetSoundManager(soundManager);
         engine::DontDestroyOnLoad(sound);
         for (int c = 1; c <= 4; ++c)
             for (int l = 1; l <= 20; ++l) RegisterLevel("L" + std::to_string(c) + "_" + std::to_string(l));
     }
-    ~LevelSessionTest() override {
-        SoundSystem::SoundManager::SetInstance(nullptr);
-        LevelActionsController::Hooks() = {};
-    }
+    ~LevelSessionTest() override { holder->SetSoundManager(nullptr); }
 
     /// A level scene: "Level" (the controller), "Hero", then what `extra` builds.
     void RegisterLevel(const std::string& scene, std::function<void()> extra = {}) {
@@ -283,14 +279,14 @@ protected:
     /// The open windows' panel names, bottom to top.
     std::vector<std::string> OpenWindows() {
         std::vector<std::string> names;
-        for (auto& c : WindowsSystem::WindowsManager::instance()->history)
+        for (auto& c : GameManager::Instance()->WindowsManager()->history)
             if (c && c->GetContent()) names.push_back(c->GetContent()->gameObject()->name());
         return names;
     }
     /// Windows asked for (shown or about to be).
     int WindowsMade(const std::string& panel) {
         int n = 0;
-        for (auto& c : WindowsSystem::WindowsManager::instance()->pool)
+        for (auto& c : GameManager::Instance()->WindowsManager()->pool)
             if (c && c->GetContent() && c->GetContent()->gameObject()->name().rfind(panel, 0) == 0 &&
                 c->GetContent()->gameObject()->activeSelf())
                 ++n;

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/core/IRatePrompt.h"
 #include "game/level/ButtonNextLevel.h"
 #include "game/level/ButtonPause.h"
 #include "game/level/ButtonRestart.h"
@@ -140,7 +142,10 @@ TEST_F(LevelSessionTest, TheCurrentLevelIsTheDescriptionsLevelOfTheScene) {
 // ---- win --------------------------------------------------------------------------------------
 
 TEST_F(LevelSessionTest, TheWinStoresTheLevelOpensTheNextAndShowsTheLevelCompleteWindow) {
-    LevelActionsController::Hooks().showRateWindow = [] { return true; };
+    struct ShownPrompt : IRatePrompt {
+        bool ShowRateWindow() override { return true; }
+    };
+    holder->SetRatePrompt(std::make_shared<ShownPrompt>());
     GameHintsSettings::IncFailCount();
     StartLevel("L1_3");
     hub->onStarFound().invoke(0);
@@ -365,7 +370,7 @@ TEST_F(LevelSessionTest, PauseStopsTimeTellsThePausableObjectsAndContinueGivesBa
 
     // The pause window's continue button.
     Journal().clear();
-    auto* window = WindowsSystem::WindowsManager::instance()->Top();
+    auto* window = GameManager::Instance()->WindowsManager()->Top();
     auto* button = window->GetContent()->transform()->Find("Box/Continue")->gameObject()->GetComponent<engine::Button>();
     button->Press();
     EXPECT_EQ(Time::timeScale(), 0.0f) << "the level waits for the window to hide";

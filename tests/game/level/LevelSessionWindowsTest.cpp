@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
 #include "game/core/Loader.h"
 #include "game/core/RoomController.h"
 #include "game/core/windows/WinStorage.h"
@@ -32,7 +33,7 @@ protected:
 
     engine::Button* ButtonAt(const std::string& path) {
         engine::Transform* t = nullptr;
-        if (auto* top = WindowsSystem::WindowsManager::instance()->Top()) t = top->GetContent()->transform()->Find(path);
+        if (auto* top = GameManager::Instance()->WindowsManager()->Top()) t = top->GetContent()->transform()->Find(path);
         return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
     }
     engine::GameObject* UI(const std::string& path) {
@@ -51,12 +52,12 @@ TEST_F(LevelSessionWindowsTest, TheSessionWindowsOpenAndCloseWithoutErrors) {
         engine::LogCapture log;
         engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
         ASSERT_NE(panel, nullptr);
-        auto* window = WindowsSystem::WindowsManager::instance()->CreateWindow(panel);
+        auto* window = GameManager::Instance()->WindowsManager()->CreateWindow(panel);
         ASSERT_NE(window, nullptr);
         bool shown = false, hidden = false;
         window->Show().SetOnShowWindow([&] { shown = true; }).SetOnHideWindow([&] { hidden = true; });
         ASSERT_TRUE(runUntil([&] { return shown; }));
-        WindowsSystem::WindowsManager::instance()->CloseWindow(window, nullptr);
+        GameManager::Instance()->WindowsManager()->CloseWindow(window, nullptr);
         ASSERT_TRUE(runUntil([&] { return hidden; }));
         EXPECT_TRUE(OpenWindows().empty());
         EXPECT_EQ(log.errorCount(), 0) << (log.texts().empty() ? "" : log.texts().back());

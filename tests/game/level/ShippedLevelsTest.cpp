@@ -95,7 +95,7 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     EXPECT_EQ(record.foundStars, stars) << "the solution picks up the stars its file promises";
     auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
     EXPECT_TRUE(next.available);
-    auto* windows = WindowsSystem::WindowsManager::instance();
+    auto* windows = GameManager::Instance()->WindowsManager();
     ASSERT_NE(windows, nullptr);
     ASSERT_NE(windows->Top(), nullptr);
     ASSERT_TRUE(windows->Top()->content);

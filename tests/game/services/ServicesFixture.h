@@ -21,7 +21,7 @@
 #include "game/core/Options.h"
 #include "game/core/SettingsController.h"
 #include "game/core/TempVariables.h"
-#include "game/services/ads/AdLinks.h"
+#include "game/core/windows/IWaitingPanel.h"
 
 namespace servicestest {
 
@@ -36,9 +36,8 @@ protected:
         holder->SetOptions(options);
         temp = std::make_shared<::TempVariables>();
         holder->SetTempVariables(temp);
-        AdLinks::Get().turnWaitingSpinner = [this](bool on, float timeout) {
-            spinner.push_back(std::string(on ? "on " : "off ") + std::to_string(int(timeout)));
-        };
+        recordingSpinner.turns = &spinner;
+        holder->SetWaitingPanel(&recordingSpinner);
     }
     void TearDown() override {
         engine_.reset();
@@ -49,7 +48,6 @@ protected:
         engine::AdMediationStandIn::ResetSettings();
         engine::MobileAnalyticsStandIn::ResetSettings();
         engine::Resources::UnloadAll();
-        AdLinks::Reset();
     }
 
     engine::Engine& engine() { return *engine_; }
@@ -73,6 +71,14 @@ protected:
     std::shared_ptr<Options> options;
     std::shared_ptr<::TempVariables> temp;
     engine::GameObject* settingsObject = nullptr;
+    /// A waiting spinner that writes down its turns.
+    struct RecordingSpinner : WindowsSystem::IWaitingPanel {
+        std::vector<std::string>* turns = nullptr;
+        void Turn(bool on, float timeOut, std::function<void()>) override { Turn(on, true, timeOut, nullptr); }
+        void Turn(bool on, bool, float timeOut, std::function<void()>) override {
+            turns->push_back(std::string(on ? "on " : "off ") + std::to_string(int(timeOut)));
+        }
+    } recordingSpinner;
     /// The waiting spinner's turns, "on 5" / "off 5".
     std::vector<std::string> spinner;
 

@@ -216,7 +216,7 @@ TEST_F(MusicManagerTest, AMusicPlayerAsksTheManagerAndDoesNothingWithoutOne) {
     player->Stop();
     EXPECT_FALSE(current()->isPlaying());
 
-    SoundSystem::SoundManager::SetInstance(nullptr);
+    GameManager::Instance()->SetSoundManager(nullptr);
     player->music.musicClipName = MC::mainMenuTheme;
     player->Play();
     EXPECT_EQ(current()->clip(), track(MC::chapter4_level));

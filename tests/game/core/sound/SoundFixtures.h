@@ -58,7 +58,7 @@ protected:
         engine::GameObject* prefab = engine::Resources::Load(SoundSystem::SoundManager::RESOURCE_PATH);
         if (!prefab) return nullptr;
         auto* m = engine::Instantiate(prefab)->GetComponent<SoundSystem::SoundManager>();
-        SoundSystem::SoundManager::SetInstance(m);
+        GameManager::Instance()->SetSoundManager(m);
         m->Setup();
         return m;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameManager.h"
 #include "game/core/sound/SoundFixtures.h"
 
 using namespace soundtest;
@@ -254,7 +255,7 @@ TEST_F(SoundManagerTest, UnloadingASceneStopsEverySoundStillPlaying) {
         EXPECT_FALSE(active(s.get()));
     }
     EXPECT_EQ(m->basicPool->elementsPool[0]->numActive(), 0);
-    EXPECT_EQ(SoundManager::instance(), m);
+    EXPECT_EQ(GameManager::Instance()->SoundManager(), m);
 }
 
 TEST_F(SoundManagerTest, TheTemporaryMuteHoldsAllOutputAndLeavesTheOptionsAlone) {

@@ -199,7 +199,7 @@ TEST_F(SoundPlayerTest, LeavingTheSceneStopsItsEmittersSounds) {
 }
 
 TEST_F(SoundPlayerTest, EmittersPlayNothingWithoutASoundManager) {
-    SoundSystem::SoundManager::SetInstance(nullptr);
+    GameManager::Instance()->SetSoundManager(nullptr);
     auto* p = Emitter<SoundPlayer>([](SoundPlayer& e) { e.sounds = {Item("one")}; });
     auto* loop = Emitter<SoundPlayerLoop>([](SoundPlayerLoop& e) { e.sound = Item("one"); });
     p->Play();

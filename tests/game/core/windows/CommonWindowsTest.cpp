@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
 #include "game/core/sound/StandartButtonSound.h"
 #include "game/core/windows/WaitingPanel.h"
@@ -44,9 +45,12 @@ TEST_F(CommonWindowsTest, EveryWindowResourceOpensAndClosesWithoutErrors) {
     }
 }
 
+/// The spinner the service holder hands out.
+WaitingPanel* heldSpinner() { return dynamic_cast<WaitingPanel*>(GameManager::Instance()->WaitingPanel()); }
+
 WindowContainer* openMessage(CommonWindowsTest& t, const std::string& text) {
     GameObject* panel = WinStorage::GetWindowByName(CanvasWins::simpleMessage);
-    WindowContainer* c = WindowsManager::instance()->CreateWindow(panel);
+    WindowContainer* c = GameManager::Instance()->WindowsManager()->CreateWindow(panel);
     c->Show();
     c->GetContent()->gameObject()->GetComponent<Win_SimpleMessage>()->Setup(text);
     return c;
@@ -125,9 +129,9 @@ TEST_F(CommonWindowsTest, AMessageDroppedByASceneChangeGivesTheTimeBack) {
 }
 
 TEST_F(CommonWindowsTest, TheSpinnerTimesOutHidesItselfAndCallsBack) {
-    WaitingPanel* spinner = WaitingPanel::instance();
+    WaitingPanel* spinner = heldSpinner();
     ASSERT_NE(spinner, nullptr);
-    EXPECT_EQ(spinner, WaitingPanel::instance());
+    EXPECT_EQ(spinner, heldSpinner());
     struct Case {
         float timeOut;
         int framesBefore;  // frames during which it is still up
@@ -150,7 +154,7 @@ TEST_F(CommonWindowsTest, TheSpinnerTimesOutHidesItselfAndCallsBack) {
 }
 
 TEST_F(CommonWindowsTest, TurningTheSpinnerOffStopsItsTimeOut) {
-    WaitingPanel* spinner = WaitingPanel::instance();
+    WaitingPanel* spinner = heldSpinner();
     int timedOut = 0;
     spinner->Turn(true, false, 0.2f, [&] { ++timedOut; });
     EXPECT_FALSE(spinner->backGround->raycastTarget) << "touches pass unless it blocks all";
@@ -161,11 +165,11 @@ TEST_F(CommonWindowsTest, TurningTheSpinnerOffStopsItsTimeOut) {
     EXPECT_FALSE(spinner->gameObject()->activeSelf());
     Scenes().LoadScene("SceneB");
     frames(1);
-    EXPECT_EQ(WaitingPanel::instance(), spinner) << "it survives scene changes";
+    EXPECT_EQ(heldSpinner(), spinner) << "it survives scene changes";
 }
 
 TEST_F(CommonWindowsTest, TheSpinnerRingHasEightDotsTurnedByFortyFiveDegrees) {
-    WaitingPanel* spinner = WaitingPanel::instance();
+    WaitingPanel* spinner = heldSpinner();
     spinner->Turn(true, 30, nullptr);
     frames(2);
     auto* ring = spinner->gameObject()->GetComponentInChildren<WaitingAnimation>();

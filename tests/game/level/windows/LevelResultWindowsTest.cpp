@@ -12,11 +12,13 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/windows/WinStorage.h"
 #include "game/level/windows/Win_FailPanel.h"
 #include "game/level/windows/Win_LevelComplete.h"
 #include "game/level/windows/Win_LevelPause.h"
 #include "game/level/windows/Win_LivesOver.h"
+#include "game/menus/GalleryStorage.h"
 #include "game/services/ads/IAdController.h"
 #include "tests/game/level/LevelSessionFixtures.h"
 
@@ -68,8 +70,6 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
 
 class LevelResultWindowsTest : public LevelSessionTest {
 protected:
-    LevelResultWindowsTest() { Win_LevelComplete::Hooks() = {}; }
-    ~LevelResultWindowsTest() override { Win_LevelComplete::Hooks() = {}; }
 
     float Now() const { return float(frame_) * kDt; }
     void Step() {
@@ -89,14 +89,14 @@ protected:
     /// The container made for a panel with a T, shown or not.
     template <class T>
     static WindowsSystem::WindowContainer* Container() {
-        for (auto& c : WindowsManager::instance()->pool)
+        for (auto& c : GameManager::Instance()->WindowsManager()->pool)
             if (c && c->GetContent() && c->GetContent()->gameObject()->GetComponent<T>()) return c.get();
         return nullptr;
     }
     /// Opens a window of `kind` as its opener would; null when it cannot.
     WindowsSystem::WindowContainer* Open(CanvasWins kind) {
         engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
-        auto* window = panel ? WindowsManager::instance()->CreateWindow(panel) : nullptr;
+        auto* window = panel ? GameManager::Instance()->WindowsManager()->CreateWindow(panel) : nullptr;
         if (window) window->Show();
         return window;
     }
@@ -216,8 +216,17 @@ TEST_F(LevelResultWindowsTest, TheGalleryButtonShowsOnlyForAnExhibitReachedJustN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.newExhibit ? (*c.newExhibit ? "new" : "nothing new") : "no store");
         int asked = 0;
-        if (c.newExhibit) Win_LevelComplete::Hooks().isNewUnlocked = [&] { return ++asked, *c.newExhibit; };
-        else Win_LevelComplete::Hooks() = {};
+        // A gallery store whose answer is set here, counting the questions.
+        struct AnsweringGallery : GalleryStorage {
+            std::function<bool()> answer;
+            bool IsNewUnlocked() override { return answer(); }
+        };
+        std::shared_ptr<AnsweringGallery> gallery;
+        if (c.newExhibit) {
+            gallery = std::make_shared<AnsweringGallery>();
+            gallery->answer = [&] { return ++asked, *c.newExhibit; };
+        }
+        holder->SetGalleryStorage(gallery);
         StartLevel("L1_3");
         Win_LevelComplete* win = Win(0);
         ASSERT_NE(win, nullptr);
@@ -236,7 +245,7 @@ TEST_F(LevelResultWindowsTest, AHideDropsTheRestOfTheShowAndReportsHiddenBeforeI
     engine::LogCapture log;
     std::optional<RoomType> roomAtCompletion;
     float yAtCompletion = 0;
-    WindowsManager::instance()->CloseWindow(window, [&] {
+    GameManager::Instance()->WindowsManager()->CloseWindow(window, [&] {
         roomAtCompletion = rooms->GetCurrentRoom();
         if (auto* still = engine::FindObjectOfType<Win_LevelComplete>(true)) yAtCompletion = still->transform()->localPosition().y;
     });

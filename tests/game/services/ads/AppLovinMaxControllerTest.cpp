@@ -5,7 +5,9 @@
 #include "game/services/ServiceKeys.h"
 #include "game/services/ServicesFixture.h"
 #include "game/core/RoomController.h"
+#include "game/services/ads/AdLinks.h"
 #include "game/services/ads/AppLovinMaxController.h"
+#include "game/services/ads/IBannerDriver.h"
 
 using ::testing::ElementsAre;
 using engine::AdFormat;
@@ -17,9 +19,10 @@ class Mediation : public servicestest::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        AdLinks::Get().bannerDriverInit = [this] { ++bannerDriverInits; };
-        AdLinks::Get().bannerDriverShowBanner = [this] { ++bannerDriverShows; };
-        AdLinks::Get().rootRoomIsLevel = [this] { return rootRoomIsLevel; };
+        driver.owner = this;
+        holder->SetBannerDriver(&driver);
+        roomsAnswer.owner = this;
+        holder->SetRoomController(&roomsAnswer);
         provider = std::make_unique<AppLovinMaxController>();
         provider->SetOnAdEvent([this](AdEvent e) { events.push_back(std::string(enumName(e))); });
         provider->onVideoStart().add([this] { videoLog.push_back("start"); });
@@ -54,6 +57,27 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> videoLog;
     std::vector<AdState> results;
+    /// A banner driver that counts what it is asked.
+    struct CountingDriver : IBannerDriver {
+        Mediation* owner = nullptr;
+        void Init() override { ++owner->bannerDriverInits; }
+        void ShowBanner() override { ++owner->bannerDriverShows; }
+    } driver;
+    /// A room history whose root is a level exactly when `rootRoomIsLevel` says so.
+    struct AnsweringRooms : IRoomController {
+        Mediation* owner = nullptr;
+        engine::Event<RoomType, RoomType> changes;
+        engine::Event<RoomType> back;
+        void SetLoader(ILoader*) override {}
+        void SetCurrentRoom(RoomType) override {}
+        void CloseRoom(RoomType) override {}
+        RoomType GetCurrentRoom() override { return GetRootRoom(); }
+        RoomType GetRootRoom() override { return owner->rootRoomIsLevel ? RoomType::level : RoomType::mainMenu; }
+        void ClearHistory() override {}
+        engine::Event<RoomType, RoomType>& onChangeCurrentRoom() override { return changes; }
+        engine::Event<RoomType>& OnBackButton() override { return back; }
+        void TurnBackButton(bool) override {}
+    } roomsAnswer;
     int bannerDriverInits = 0;
     int bannerDriverShows = 0;
     bool rootRoomIsLevel = false;
@@ -260,7 +284,7 @@ TEST_F(Mediation, ALoadedBannerMovesToTheTopOutsideALevel) {
 // Without a link set by hand, the banner reads the room controller: a level at the root of the
 // room history keeps the banner where it is, whatever window is open over it.
 TEST_F(Mediation, TheBuiltInRoomLinkReadsTheRoomControllersHistory) {
-    AdLinks::Reset();
+    holder->SetRoomController(nullptr);
     EXPECT_FALSE(AdLinks::RootRoomIsLevel()) << "no room controller";
     auto* rooms = holder->gameObject()->AddComponent<PellixScripts::RoomController>();
     holder->SetRoomController(rooms);
