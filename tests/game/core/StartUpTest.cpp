@@ -87,6 +87,21 @@ TEST_F(StartUp, ReachesTheMainMenuWithTheLinesInOrderAndTheMenuAsTheOnlyRoom) {
     EXPECT_NE(gm->GetTransform()->Find("GameAnalytics"), nullptr) << "start-up objects move under the holder";
 }
 
+// What the shipped game reaches through the holder once the main menu shows: none of it may be
+// left for a test to fill, or the rate prompt and the gallery would silently stay away.
+TEST_F(StartUp, TheHolderHandsOutEveryServiceOfTheMenusAndLevelsOnceTheMainMenuShows) {
+    ASSERT_TRUE(runToMainMenu());
+    IGameManager* gm = GameManager::Existing();
+    ASSERT_NE(gm, nullptr);
+    const std::pair<const char*, const void*> services[] = {
+        {"rate prompt", gm->RatePrompt()},       {"gallery store", gm->GalleryStorage()},
+        {"sound manager", gm->SoundManager()},   {"window manager", gm->WindowsManager()},
+        {"waiting spinner", gm->WaitingPanel()}, {"banner driver", gm->BannerDriver()},
+        {"wallet", gm->Wallet()},                {"rate dialog", gm->RateWinForEditor()},
+    };
+    for (const auto& [name, service] : services) EXPECT_NE(service, nullptr) << name;
+}
+
 TEST_F(StartUp, ALateRemoteAnswerCompletesSetUpOnceWithFalseAndStillUpdatesTheSections) {
     engine::RemoteConfigStandIn::SetDelay(5);
     std::ofstream(engine.dataDir() + "/remote-config-" + RemoteConfigController::kProductionEnvironmentId + ".json")

@@ -18,6 +18,7 @@
 #include "game/level/windows/Win_LevelComplete.h"
 #include "game/level/windows/Win_LevelPause.h"
 #include "game/level/windows/Win_LivesOver.h"
+#include "game/menus/Gallery.h"
 #include "game/menus/GalleryStorage.h"
 #include "game/services/ads/IAdController.h"
 #include "tests/game/level/LevelSessionFixtures.h"
@@ -234,6 +235,29 @@ TEST_F(LevelResultWindowsTest, TheGalleryButtonShowsOnlyForAnExhibitReachedJustN
         EXPECT_EQ(win->galleryButton->activeSelf(), c.shown);
         EXPECT_EQ(asked, c.newExhibit ? 1 : 0) << "the store is asked once, since asking records the exhibit";
     }
+}
+
+// The shipped gallery store answers the window: the first win past a threshold shows the button
+// and records the exhibit, so the next win over the same stars does not show it again.
+TEST_F(LevelResultWindowsTest, TheHoldersGalleryStoreShowsTheButtonOnceForEachReachedExhibit) {
+    engine::Resources::Register("Gallery/GalleryList", [](engine::GameObject& root) {
+        ExhibitRoom room;
+        room.exhibitL.stars = 3;
+        room.exhibitR.stars = 30;
+        root.AddComponent<GalleryList>()->exhibitRooms = {room};
+    });
+    holder->SetGalleryStorage(std::make_shared<GalleryStorage>());
+    Store(Level(1, 1), 3, true);
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "first win past 3 stars" : "the next win");
+        StartLevel("L1_3");
+        Win_LevelComplete* win = Win(0);
+        ASSERT_NE(win, nullptr);
+        frames(3);
+        EXPECT_EQ(win->galleryButton->activeSelf(), shown);
+        EXPECT_EQ(holder->GalleryStorage()->GetExhibitState(3), GalleryStorage::ExhibitStates::opened);
+    }
+    engine::Resources::UnloadAll();
 }
 
 TEST_F(LevelResultWindowsTest, AHideDropsTheRestOfTheShowAndReportsHiddenBeforeItsCompletion) {
