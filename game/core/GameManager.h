@@ -11,7 +11,6 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/core/windows/WaitingPanel.h"
 #include "game/core/windows/WindowsManager.h"
-#include "game/menus/RateWindow.h"
 
 class GameManager : public engine::Behaviour, public IGameManager {
     ENGINE_COMPONENT(GameManager)

@@ -281,8 +281,8 @@ TEST_F(Mediation, ALoadedBannerMovesToTheTopOutsideALevel) {
     }
 }
 
-// Without a link set by hand, the banner reads the room controller: a level at the root of the
-// room history keeps the banner where it is, whatever window is open over it.
+// With the real room controller in the holder, the banner reads its history: a level at the root
+// of the room history keeps the banner where it is, whatever window is open over it.
 TEST_F(Mediation, TheBuiltInRoomLinkReadsTheRoomControllersHistory) {
     holder->SetRoomController(nullptr);
     EXPECT_FALSE(AdLinks::RootRoomIsLevel()) << "no room controller";
