@@ -100,7 +100,7 @@ void LevelFridgeController::NuclearExplosion() {
 
 void LevelFridgeController::ShowCharredPellix() {
     ILevelController* level = levelController.get();
-    ILevelActionsController* hub = level ? level->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(level);
     if (!hub) {
         engine::Log::Error("LevelFridgeController {0}: was not configured; the blast starts no fail", name());
         return;

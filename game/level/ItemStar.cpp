@@ -110,7 +110,7 @@ void ItemStar::Collect() {
 
     IGameManager* holder = IGameManager::Existing();
     if (::Proxy* proxy = holder ? holder->Proxy() : nullptr) proxy->PlaySound(engine::Format("star{0}", n + 1), 0, 1, 1, false);
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) hub->onStarFound().invoke(n + 1);
+    if (ILevelActionsController* hub = HubOf(controller)) hub->onStarFound().invoke(n + 1);
 
     TurnToGold();
     if (engine::GameObject* container = engine::FindGameObject("level_container"))
@@ -204,7 +204,7 @@ engine::Routine ItemStar::Fly(int slot, Vec3 target) {
 
 void ItemStar::OnFinishStarMove(int slot) {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) hub->onStarInPanel().invoke(slot);
+    if (ILevelActionsController* hub = HubOf(controller)) hub->onStarInPanel().invoke(slot);
     if (engine::Transform* ps = transform()->Find("ps"))
         if (auto* particles = ps->gameObject()->GetComponent<engine::ParticleSystem>()) particles->Stop();
     engine::Destroy(this);

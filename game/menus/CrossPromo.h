@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Schema.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -41,27 +41,6 @@ long long SecondsLeft(const Timer& t) { return static_cast<long long>(std::ceil(
 
 RateWindow::RateAfterType RateWindow::showWindowNextTime = RateWindow::RateAfterType::none;
 
-const char* enumName(RateWindow::RateAfterType t) {
-    switch (t) {
-        case RateWindow::RateAfterType::none: return "none";
-        case RateWindow::RateAfterType::all: return "all";
-        case RateWindow::RateAfterType::afterLevel3star: return "afterLevel3star";
-        case RateWindow::RateAfterType::afterLevelPassed: return "afterLevelPassed";
-        case RateWindow::RateAfterType::afterRoulette: return "afterRoulette";
-    }
-    return "?";
-}
-
-const char* enumName(RateWinForEditor::ReviewAction a) {
-    switch (a) {
-        case RateWinForEditor::ReviewAction::refuse: return "refuse";
-        case RateWinForEditor::ReviewAction::postpone: return "postpone";
-        case RateWinForEditor::ReviewAction::feedback: return "feedback";
-        case RateWinForEditor::ReviewAction::rate: return "rate";
-    }
-    return "?";
-}
-
 // ---- the gate ----------------------------------------------------------------------------------
 
 bool RateWindow::ShowRateWindow() {
@@ -219,7 +198,7 @@ void RateWinForEditor::OnReviewAction(ReviewAction action) {
     if (debug) return;
     IGameManager* gm = IGameManager::Existing();
     IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr;
-    auto send = [&](const char* value) {
+    auto send = [&](std::string_view value) {
         if (analytics) analytics->LogCustomEvent("rateUs", AnalyticsData{{"rateUsAction", std::string(value)}});
     };
     if (action == ReviewAction::postpone) {

@@ -15,10 +15,7 @@ namespace LevelWindowTools {
 
 ILevelController* FindLevelController() { return engine::FindObjectOfType<ILevelController>(); }
 
-ILevelActionsController* FindHub() {
-    ILevelController* controller = FindLevelController();
-    return controller ? controller->levelActionsController() : nullptr;
-}
+ILevelActionsController* FindHub() { return HubOf(FindLevelController()); }
 
 bool Restart(const char* what, const std::string& panelName) {
     ILevelActionsController* hub = FindHub();

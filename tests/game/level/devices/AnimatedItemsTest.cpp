@@ -12,6 +12,7 @@
 #include "game/level/AnimationController.h"
 #include "game/level/ILevelController.h"
 #include "game/level/IPellixController.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/RigFixtures.h"
 #include "game/level/devices/EyeFollower.h"
 #include "game/level/devices/ItemAnimatedCharacters.h"
@@ -260,19 +261,9 @@ TEST_F(DevicesTest, TheRelayPlaysItsStateFromTheStart) {
 
 // ---- EyeFollower -----------------------------------------------------------------------------
 
-class HeroLevel : public ILevelController {
-public:
-    IPellixController* hero = nullptr;
+/// A level that hands out its hero and has no hub.
+struct HeroLevel : leveltest::FakeLevel {
     ILevelActionsController* levelActionsController() override { return nullptr; }
-    IPellixController* GetPellixController() override { return hero; }
-    void SetPellixController(IPellixController* p) override { hero = p; }
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
 };
 
 TEST_F(DevicesTest, TheEyeWaitsForTheLevelThenPointsItsUpAxisAtTheHero) {
