@@ -56,7 +56,7 @@ protected:
         engine::Prefs::SetStore(nullptr);
     }
 
-    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr) {
+    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr, size_t* inputsLeft = nullptr) {
         engine.scenes().LoadScene("Init");
         if (!engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20)) return LevelRun::Outcome::TimedOut;
         LevelRun run(GetParam().chapter, GetParam().level);
@@ -71,6 +71,7 @@ protected:
             engine.Frame(1.0f / 60.0f);
             if (run.Poll() != LevelRun::Outcome::Running) break;
         }
+        if (inputsLeft) *inputsLeft = run.inputsLeft();
         return run.outcome();
     }
 
@@ -81,7 +82,10 @@ protected:
 
 TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     int stars = -1;
-    ASSERT_EQ(play(true, &stars), LevelRun::Outcome::Won);
+    size_t inputsLeft = 0;
+    ASSERT_EQ(play(true, &stars, &inputsLeft), LevelRun::Outcome::Won);
+    // Input due after the win is never made: the file would promise taps the run does not play.
+    EXPECT_EQ(inputsLeft, 0u) << "solution taps or drags come after the level is won";
     ASSERT_GE(stars, 0) << "the solution file says how many stars it collects (\"stars\")";
     engine.run(60);  // the result window opens a frame after the win, then animates in
     LevelDataStorage store;
