@@ -18,6 +18,7 @@
 #include "game/level/LevelDataStorage.h"
 #include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
+#include "LevelPlayFixtures.h"
 
 namespace {
 
@@ -47,38 +48,18 @@ std::string name(const ::testing::TestParamInfo<ShippedLevel>& info) {
 }
 
 /// Every level that ships a solution, through start-up and the loader as the level grid starts it.
-class ShippedLevels : public ::testing::TestWithParam<ShippedLevel> {
+class ShippedLevels : public levelplay::LevelPlayTest<ShippedLevel> {
 protected:
-    ShippedLevels() {
-        engine::Prefs::SetStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::RemoteConfigStandIn::ResetSettings();
-        engine::Log::SetQuiet(true);
-    }
-    ~ShippedLevels() override {
-        engine::Log::SetQuiet(false);
-        engine::Prefs::SetStore(nullptr);
-    }
-
     LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr, size_t* inputsLeft = nullptr) {
-        engine.scenes().LoadScene("Init");
-        if (!engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20)) return LevelRun::Outcome::TimedOut;
-        LevelRun run(GetParam().chapter, GetParam().level);
-        if (!run.Start()) return LevelRun::Outcome::TimedOut;
-        if (withSolution) {
+        auto loadSolution = [&](LevelRun& run) {
             LevelRun::Solution solution;
             EXPECT_TRUE(LevelRun::LoadSolution(LevelRun::SolutionPath(run.sceneName()), solution));
             if (solutionStars) *solutionStars = solution.stars;
             run.SetSolution(std::move(solution));
-        }
-        for (int frame = 0; frame < 60 * 90; ++frame) {
-            engine.Frame(1.0f / 60.0f);
-            if (run.Poll() != LevelRun::Outcome::Running) break;
-        }
-        if (inputsLeft) *inputsLeft = run.inputsLeft();
-        return run.outcome();
+        };
+        return playLevel(GetParam().chapter, GetParam().level, withSolution ? std::function<void(LevelRun&)>(loadSolution) : std::function<void(LevelRun&)>{},
+                         inputsLeft);
     }
-
-    engine::Engine engine;
 };
 
 }  // namespace
