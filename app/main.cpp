@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<LevelRun> run;
     bool runStarted = false;
     int settle = 0;
+    const bool framesGiven = opt.frames >= 0;
     if (opt.playChapter) {
         run = std::make_unique<LevelRun>(opt.playChapter, opt.playLevel);
         if (opt.frames < 0) opt.frames = 60L * 120;
@@ -187,13 +188,20 @@ int main(int argc, char** argv) {
     } else {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = double(SDL_GetPerformanceFrequency());
+        // With a window, a level run's outcome does not end the game: its result window plays out
+        // and its buttons work until the player closes the window (or a --frames given runs out).
+        bool outcomeKnown = false;
         for (long frame = 0; !engine.quitRequested() && !reachedScene; ++frame) {
-            if (opt.frames >= 0 && frame >= opt.frames) break;
+            if ((!outcomeKnown || framesGiven) && opt.frames >= 0 && frame >= opt.frames) break;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = float(double(now - last) / freq);
             last = now;
             engine.Frame(dt);
-            if (levelRunDone()) break;
+            if (!outcomeKnown && levelRunDone()) {
+                if (run->outcome() == LevelRun::Outcome::Running) break;  // the run could not start
+                outcomeKnown = true;
+                engine::Log::Info("Level run: the game goes on until the window is closed");
+            }
             int fps = engine::Application::targetFrameRate();
             if (fps > 0) {
                 double spent = double(SDL_GetPerformanceCounter() - now) / freq;
@@ -210,6 +218,10 @@ int main(int argc, char** argv) {
         engine::Log::Error("The scene \"{0}\" did not become active", opt.untilScene);
         result = 2;
     }
+    for (auto& [frame, file] : opt.screenshotsAt)
+        if (frame > engine.frameCount())
+            engine::Log::Warning("Screenshot \"{0}\" at frame {1} was not written: the run ended at frame {2}", file,
+                                 frame, engine.frameCount());
     if (!opt.screenshot.empty() && !render.SaveScreenshot(opt.screenshot)) result = result ? result : 1;
     if (opt.printJournal) engine::printJournals(std::cout, opt.dataDir, &journalMarks);
     return result;

@@ -91,13 +91,13 @@ struct WaitAwaiter {
 }  // namespace detail
 
 /// Waits until the next frame.
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
+inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 /// Waits `seconds` of scaled time (at least one frame).
-inline detail::WaitAwaiter Seconds(double seconds) { return {WaitKind::Seconds, seconds}; }
+inline detail::WaitAwaiter Seconds(double seconds) { return {WaitKind::Seconds, seconds, {}}; }
 /// Waits `seconds` of unscaled time (at least one frame).
-inline detail::WaitAwaiter SecondsRealtime(double seconds) { return {WaitKind::SecondsRealtime, seconds}; }
+inline detail::WaitAwaiter SecondsRealtime(double seconds) { return {WaitKind::SecondsRealtime, seconds, {}}; }
 /// Waits until after the next physics step.
-inline detail::WaitAwaiter NextFixedStep() { return {WaitKind::NextFixedStep}; }
+inline detail::WaitAwaiter NextFixedStep() { return {WaitKind::NextFixedStep, 0, {}}; }
 /// Waits until `pred` holds, checked once per frame from the next frame on.
 inline detail::WaitAwaiter Until(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
 

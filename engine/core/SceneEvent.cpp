@@ -30,11 +30,13 @@ void SceneEventBase::invokePersistent(const SceneValue& dynamicArg) const {
             continue;
         }
         Component* target = nullptr;
-        for (auto& c : go->components())
-            if (t->type == std::type_index(typeid(*c)) || std::string_view(c->typeName()) == call.component) {
+        for (auto& c : go->components()) {
+            const Component& held = *c;
+            if (t->type == std::type_index(typeid(held)) || std::string_view(c->typeName()) == call.component) {
                 target = c.get();
                 break;
             }
+        }
         if (!target) {
             Log::Error("Scene event: \"{0}\" has no {1}", go->name(), call.component);
             continue;
@@ -112,8 +114,10 @@ void readSceneEvent(const Json& j, SceneEventBase& ev, LoadContext& ctx) {
             if (!target || token.expired()) return;
             const ComponentType* t = Registry::find(component);
             bool has = false;
-            for (auto& comp : target->components())
-                if (std::type_index(typeid(*comp)) == t->type || std::string_view(comp->typeName()) == component) has = true;
+            for (auto& comp : target->components()) {
+                const Component& held = *comp;
+                if (std::type_index(typeid(held)) == t->type || std::string_view(comp->typeName()) == component) has = true;
+            }
             if (!has) dataError(where + ": " + at + ": the target \"" + target->name() + "\" has no " + component);
             slot->reset(target);
         });

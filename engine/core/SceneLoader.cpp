@@ -381,8 +381,10 @@ private:
             }
             Component* comp = nullptr;
             int seen = 0;
-            for (auto& c : target->components())
-                if (std::type_index(typeid(*c)) == type->type && seen++ == index) { comp = c.get(); break; }
+            for (auto& c : target->components()) {
+                const Component& held = *c;
+                if (std::type_index(typeid(held)) == type->type && seen++ == index) { comp = c.get(); break; }
+            }
             if (!comp) fail("\"" + target->name() + "\" has no " + typeName + " #" + std::to_string(index));
             if (ov.contains("fields")) {
                 if (!ov["fields"].is_object()) fail("override \"fields\" is an object");
@@ -445,7 +447,8 @@ public:
         Json comps = Json::array();
         for (auto& c : g.components()) {
             if (c->destroying()) continue;
-            const ComponentType* type = Registry::find(std::type_index(typeid(*c)));
+            const Component& held = *c;
+            const ComponentType* type = Registry::find(std::type_index(typeid(held)));
             if (!type) {
                 Log::Error("Copy of \"{0}\": the component type {1} is not registered and is left out", g.name(), c->typeName());
                 continue;

@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 
 namespace engine {
 namespace {
@@ -96,7 +98,7 @@ void ParticleSystem::Simulate(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += g * dt;
-        p.position += p.velocity * dt;
+        if (!collision || !moveColliding(p, dt)) p.position += p.velocity * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
@@ -126,6 +128,38 @@ void ParticleSystem::Simulate(float dt) {
             }
         }
     }
+}
+
+bool ParticleSystem::moveColliding(Particle& p, float dt) {
+    const Vec2 step = p.velocity.xy() * dt;
+    const float length = step.length();
+    if (!(length > 0)) return false;
+    const Vec2 from = p.position.xy();
+    std::vector<RaycastHit2D> hits = Physics2D::RaycastAll(from, step / length, length, collidesWith, true);
+    // A message may destroy what later hits refer to: the hits are weak references.
+    Ref<GameObject> self(gameObject());
+    for (const RaycastHit2D& hit : hits) {
+        Collider2D* collider = hit.collider.get();
+        if (!collider) continue;
+        if (sendCollisionMessages) {
+            if (GameObject* other = collider->gameObject())
+                Registry::sendMessage(*other, "OnParticleCollision", SceneValue(Ref<Object>(self.get())));
+            if (!self) return true;
+            collider = hit.collider.get();
+            if (!collider) continue;
+        }
+        if (collider->isTrigger()) continue;
+        // Stop just off the surface, turn the velocity about the normal and keep `bounce` of it.
+        const Vec2 n = hit.normal;
+        const Vec2 v = p.velocity.xy();
+        const Vec2 reflected = (v - n * (2 * Vec2::dot(v, n))) * std::clamp(bounce, 0.0f, 1.0f);
+        const Vec2 at = hit.point + n * 1e-3f;
+        p.position = {at.x, at.y, p.position.z + p.velocity.z * dt};
+        p.velocity = {reflected.x, reflected.y, p.velocity.z};
+        p.age += std::clamp(lifetimeLoss, 0.0f, 1.0f) * p.lifetime;
+        return true;
+    }
+    return false;
 }
 
 void ParticleSystem::submit(RenderContext& ctx) {
@@ -175,6 +209,11 @@ void ParticleSystem::describe(Schema& s) {
         .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
         .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
         .field("sprite", &ParticleSystem::sprite)
+        .field("collision", &ParticleSystem::collision)
+        .field("collidesWith", &ParticleSystem::collidesWith)
+        .field("bounce", &ParticleSystem::bounce)
+        .field("lifetimeLoss", &ParticleSystem::lifetimeLoss)
+        .field("sendCollisionMessages", &ParticleSystem::sendCollisionMessages)
         .method("Play", &ParticleSystem::Play)
         .method("Stop", &ParticleSystem::Stop)
         .method("Clear", &ParticleSystem::Clear)

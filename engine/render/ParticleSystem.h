@@ -4,10 +4,15 @@
 //
 // Particles are simulated in world space (they stay where they were emitted when the object moves)
 // in the animation phase, on scaled time unless useUnscaledTime, and drawn as the sprite (a soft
-// white disc without one), tinted. Emission follows the object's rotation: an object turned -90
+// white disc without one), tinted. With collisions on, a particle's step is cast against the 2D
+// colliders: a solid one stops it at its surface and bounces it, a trigger lets it through, and
+// with collision messages on, each hit calls "OnParticleCollision" (this system's object as the
+// argument) on the components of the hit collider's object that register that method. Emission
+// follows the object's rotation: an object turned -90
 // degrees about x emits up the screen; an unturned one emits towards the camera, which looks like a
 // ring spreading out by the cone angle. Random numbers come from engine::Random, so a seeded run
 // repeats.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -78,6 +83,16 @@ public:
     bool useUnscaledTime = false;
     /// The particle image; a soft white disc when null.
     SpritePtr sprite;
+    /// Particles collide with the 2D colliders of the layers in `collidesWith`.
+    bool collision = false;
+    /// Layer mask of the colliders particles hit.
+    uint32_t collidesWith = 0xFFFFFFFFu;
+    /// Share of the speed a particle keeps when it bounces off a solid collider (0: it stops).
+    float bounce = 0.5f;
+    /// Share of its lifetime a particle loses at each solid hit (1: it dies there).
+    float lifetimeLoss = 0;
+    /// Each hit, solid or trigger, sends "OnParticleCollision" to the hit collider's object.
+    bool sendCollisionMessages = false;
 
     /// Starts (or keeps) emitting from the start of a cycle.
     void Play();
@@ -109,6 +124,8 @@ public:
 
 private:
     void emitOne();
+    /// Moves the particle by its velocity over `dt`, against the colliders; false when it dies.
+    bool moveColliding(Particle& p, float dt);
     bool playing_ = false;
     float time_ = 0;
     float emitCarry_ = 0;

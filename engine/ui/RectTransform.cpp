@@ -51,8 +51,17 @@ Vec2 RectTransform::anchorReference(const Rect& p) const {
 void RectTransform::syncFromTransform() const {
     const Transform* t = transform();
     if (!t || t->changeCount() == syncedChange_) return;
-    anchoredPosition_ = t->localPosition().xy() - anchorReference(parentLocalRect());
+    const Vec2 local = t->localPosition().xy();
+    // A new rectangle on an object that was never placed stands at its anchors (anchored position
+    // 0), whatever the parent's pivot; one on a placed object keeps that place.
+    if (syncedChange_ == UINT64_MAX && local == Vec2{}) anchoredPosition_ = {};
+    else anchoredPosition_ = local - anchorReference(parentLocalRect());
     syncedChange_ = t->changeCount();
+}
+
+void RectTransform::Awake() {
+    syncFromTransform();
+    writeTransform();
 }
 
 void RectTransform::writeTransform() {

@@ -6,7 +6,8 @@
 // the parent's pivot. The anchored position is the pivot's offset from the anchor reference
 // point (the anchors interpolated by the pivot). Either may be written: a write to the local
 // position is read back into the anchored position, and a change of the parent's rectangle moves
-// the local position so that the anchored position stays.
+// the local position so that the anchored position stays. A rectangle added to an object that
+// stands at its parent's origin starts at its anchors (anchored position 0).
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
+
+    void Awake() override;
 
     /// Lower-left anchor as a fraction of the parent's rectangle (0..1 each).
     Vec2 anchorMin() const { return anchorMin_; }

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/ITimerManager.h"
 #include "game/core/Proxy.h"
@@ -361,7 +362,11 @@ void GameStateTools::ShowSimpleMessage(const std::string& message) {
     WindowContainer* window = windows->CreateWindow(panel);
     if (!window) return;
     window->Show();
-    if (auto* win = panel->GetComponentInChildren<Win_SimpleMessage>(true)) win->Setup(message);
+    // A message already on screen keeps its container and panel, and the panel just made is
+    // dropped: the text goes to the panel that the container holds.
+    engine::RectTransform* content = window->GetContent();
+    auto* win = content ? content->gameObject()->GetComponentInChildren<Win_SimpleMessage>(true) : nullptr;
+    if (win) win->Setup(message);
     else Log::Error("GameStateTools: the simple message window has no Win_SimpleMessage");
 }
 

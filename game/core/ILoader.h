@@ -22,12 +22,15 @@ public:
     /// The new scene of any loader scene change has become active.
     virtual engine::Event<RoomType>& OnSceneChanged() = 0;
 
-    virtual void LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime,
+    // The three scene changes answer false when they refuse the change (the scene does not exist;
+    // logged at error level): nothing has started, and the caller's screen goes on as it was.
+    // True once the change is under way or waits for the one under way.
+    virtual bool LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime,
                                           float fadeOutTime, std::function<void()> onMaxBlack) = 0;
-    virtual void LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) = 0;
+    virtual bool LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) = 0;
     /// Closes the curtains, calls `onCurtainsClosed`, opens them again and calls `onEnd`.
     virtual void ShowCurtains(std::function<void()> onCurtainsClosed, std::function<void()> onEnd) = 0;
-    virtual void LoadScene(const std::string& sceneName, RoomType room) = 0;
+    virtual bool LoadScene(const std::string& sceneName, RoomType room) = 0;
     /// A curtains sequence is under way.
     virtual bool IsCurtainsActive() = 0;
 };

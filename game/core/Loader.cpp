@@ -57,16 +57,17 @@ WindowContainer* Loader::OpenCover(CanvasWins kind) {
     return manager ? manager->CreateWindow(panel) : nullptr;
 }
 
-void Loader::LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime,
+bool Loader::LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime,
                                       float fadeOutTime, std::function<void()> onMaxBlack) {
+    // Checked before waiting, so that the caller learns of a refusal now.
+    if (!CheckScene(sceneName)) return false;
     engine::Ref<Loader> self(this);
     if (Wait(
             [self, sceneName, newRoom, fadeInTime, fadeOutTime, onMaxBlack] {
                 if (Loader* l = self.get()) l->LoadSceneWithBlackScreen(sceneName, newRoom, fadeInTime, fadeOutTime, onMaxBlack);
             },
             "the black-screen change to \"" + sceneName + "\""))
-        return;
-    if (!CheckScene(sceneName)) return;
+        return true;
     engine::Log::Info("Запускаем темный экран...");
     auto change = std::make_shared<Change>();
     change->sceneName = sceneName;
@@ -84,17 +85,18 @@ void Loader::LoadSceneWithBlackScreen(const std::string& sceneName, RoomType new
     }
     change->cover.reset(cover);
     BeginCovered(change);
+    return true;
 }
 
-void Loader::LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) {
+bool Loader::LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) {
+    if (!CheckScene(sceneName)) return false;
     engine::Ref<Loader> self(this);
     if (Wait(
             [self, sceneName, newRoom] {
                 if (Loader* l = self.get()) l->LoadSceneWithCurtains(sceneName, newRoom);
             },
             "the curtains change to \"" + sceneName + "\""))
-        return;
-    if (!CheckScene(sceneName)) return;
+        return true;
     auto change = std::make_shared<Change>();
     change->sceneName = sceneName;
     change->room = newRoom;
@@ -105,6 +107,7 @@ void Loader::LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoo
     onStartNewLoadingProcess_.invoke(newRoom);
     change->cover.reset(OpenCover(CanvasWins::loadingPanel));
     BeginCovered(change);
+    return true;
 }
 
 void Loader::BeginCovered(std::shared_ptr<Change> change) {
@@ -205,8 +208,8 @@ void Loader::ShowCurtains(std::function<void()> onCurtainsClosed, std::function<
     cover->Show().SetUseCanvasAlpha(false).SetOnShowWindow(closed);
 }
 
-void Loader::LoadScene(const std::string& sceneName, RoomType room) {
-    if (!CheckScene(sceneName)) return;
+bool Loader::LoadScene(const std::string& sceneName, RoomType room) {
+    if (!CheckScene(sceneName)) return false;
     loadedRoom = room;
     engine::Ref<Loader> self(this);
     auto token = std::make_shared<engine::EventToken>(0);
@@ -215,4 +218,5 @@ void Loader::LoadScene(const std::string& sceneName, RoomType room) {
         if (Loader* l = self.get()) l->onSceneChanged_.invoke(room);
     });
     engine::Scenes().LoadScene(sceneName);
+    return true;
 }

@@ -37,15 +37,15 @@ public:
 
     /// A scene change behind a black that fades in over `fadeInTime` and out over `fadeOutTime`
     /// (unscaled seconds); `onMaxBlack` runs when the screen is fully black.
-    void LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime, float fadeOutTime,
+    bool LoadSceneWithBlackScreen(const std::string& sceneName, RoomType newRoom, float fadeInTime, float fadeOutTime,
                                   std::function<void()> onMaxBlack) override;
     /// A scene change behind the curtains; the curtains count as active until they have opened.
-    void LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) override;
+    bool LoadSceneWithCurtains(const std::string& sceneName, RoomType newRoom) override;
     /// The curtains close, `onCurtainsClosed` runs, they open and `onEnd` runs. Raises no loader
     /// event; the curtains count as active until they start to open.
     void ShowCurtains(std::function<void()> onCurtainsClosed, std::function<void()> onEnd) override;
     /// A plain scene change at the end of this frame.
-    void LoadScene(const std::string& sceneName, RoomType room) override;
+    bool LoadScene(const std::string& sceneName, RoomType room) override;
     bool IsCurtainsActive() override { return curtainsIsActive; }
 
     /// True from the start of a covered change or of ShowCurtains until its cover has gone.

@@ -154,7 +154,7 @@ void TimerManager::GetFormattedTimerByTimerID(const std::string& timerID, TimeFo
                                               std::function<void()> onTimesUp, std::function<void()> onTimerNotFound) {
     std::shared_ptr<Timer> timer = GetTimerOrNull(timerID);
     if (!timer) {
-        engine::Log::Warning("Таймер " + timerID + " не найден");
+        engine::Log::Info("Таймер " + timerID + " не найден");
         if (onTimerNotFound) onTimerNotFound();
         return;
     }

@@ -18,6 +18,7 @@ public:
     /// behind the (disabled) interstitial unless the rate prompt was shown after the win.
     void CheckStatesAndGoNext();
     /// The scene of (chapter, level + 1) when there is one; else, after a won level 20, the
-    /// comic behind the black screen; else the chapter's level grid.
-    static void LoadNextLevel(const Level& level, bool levelCompleteFlag);
+    /// comic behind the black screen; else the chapter's level grid. False when the loader
+    /// refused the change (or there is none).
+    static bool LoadNextLevel(const Level& level, bool levelCompleteFlag);
 };

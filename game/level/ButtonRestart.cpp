@@ -28,13 +28,11 @@ void ButtonRestart::RestartButton() {
         return;
     }
     // Past the hub, but not past its one way out of the level.
-    if (auto* session = dynamic_cast<LevelActionsController*>(hub); session && !session->TryToLeave("RestartButton"))
-        return;
+    auto* session = dynamic_cast<LevelActionsController*>(hub);
+    if (session && !session->TryToLeave("RestartButton")) return;
     const std::string scene = engine::Scenes().activeSceneName();
     ILoader* loader = GameManager::Instance()->Loader();
-    if (!loader) {
-        engine::Log::Error("ButtonRestart: there is no loader; the scene {0} is not reloaded", scene);
-        return;
-    }
-    loader->LoadSceneWithBlackScreen(scene, RoomType::level, 0.5f, 1.0f, nullptr);
+    if (!loader) engine::Log::Error("ButtonRestart: there is no loader; the scene {0} is not reloaded", scene);
+    if ((!loader || !loader->LoadSceneWithBlackScreen(scene, RoomType::level, 0.5f, 1.0f, nullptr)) && session)
+        session->LeaveRefused("RestartButton");
 }

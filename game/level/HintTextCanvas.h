@@ -25,7 +25,11 @@ public:
     void Hide();
 
 private:
-    /// Where the text stands when shown: each hide sinks from it and each show rises back to it,
-    /// so that repeated shows do not walk the text down.
-    engine::Vec3 restPosition_{};
+    /// The height the text stands at when shown (its anchored height on a canvas): each hide sinks
+    /// from it and each show rises back to it, so that repeated shows do not walk the text down.
+    float restY_ = 0;
+    float HeightNow();
+    void SetHeight(float y);
+    /// Tweens the height to `y` over `seconds` of game time.
+    void MoveTo(float y, float seconds);
 };

@@ -55,15 +55,16 @@ void AfterInterstitial(AnalyticsPlace place, const std::optional<ILevelDataStora
         place, [then = std::move(then)](bool) { then(); }, level ? level->chapterNum : 0, level ? level->levelNum : 0);
 }
 
-void ReloadActiveScene(bool withBlackScreen) {
+/// False when there is no loader or it refused the change.
+bool ReloadActiveScene(bool withBlackScreen) {
     const std::string scene = engine::Scenes().activeSceneName();
     ILoader* loader = GameManager::Instance()->Loader();
     if (!loader) {
         Log::Error("LevelActionsController: there is no loader; the scene {0} is not reloaded", scene);
-        return;
+        return false;
     }
-    if (withBlackScreen) loader->LoadSceneWithBlackScreen(scene, RoomType::level, 0.5f, 1.0f, nullptr);
-    else loader->LoadScene(scene, RoomType::level);
+    if (withBlackScreen) return loader->LoadSceneWithBlackScreen(scene, RoomType::level, 0.5f, 1.0f, nullptr);
+    return loader->LoadScene(scene, RoomType::level);
 }
 
 }  // namespace
@@ -97,6 +98,11 @@ bool LevelActionsController::TryToLeave(const char* what) {
     }
     leaving_ = true;
     return true;
+}
+
+void LevelActionsController::LeaveRefused(const char* what) {
+    Log::Info("{0}: the scene change was refused; the level goes on", what);
+    leaving_ = false;
 }
 
 void LevelActionsController::Configurate(ILevelController* controller) {
@@ -279,6 +285,7 @@ void LevelActionsController::OnPellixFailStart(PellixFailType failType) {
     }
     failing_ = true;
     Log::Info("OnPellixFailStart:{0}", failType);
+    onFailStartAccepted_.invoke(failType);
 }
 
 void LevelActionsController::OnPellixFailEnd(PellixFailType failType) {
@@ -296,13 +303,20 @@ void LevelActionsController::OnPellixFailEnd(PellixFailType failType) {
     ILevelController* controller = levelController.get();
     StopHero(controller);
     // A fail costs nothing: no ad, the level starts again behind the black screen.
-    AfterInterstitial(AnalyticsPlace::failLevel, KnownLevel(controller), [] { ReloadActiveScene(true); });
+    engine::Ref<LevelActionsController> self(this);
+    AfterInterstitial(AnalyticsPlace::failLevel, KnownLevel(controller), [self] {
+        if (ReloadActiveScene(true)) return;
+        if (LevelActionsController* hub = self.get()) hub->LeaveRefused("OnPellixFailEnd");
+    });
 }
 
 // ---- restart ----------------------------------------------------------------------------------
 
 void LevelActionsController::OnRestartButton() {
     if (!TryToLeave("OnRestartButton")) return;
-    AfterInterstitial(AnalyticsPlace::restartLevel, KnownLevel(levelController.get()),
-                      [] { ReloadActiveScene(false); });
+    engine::Ref<LevelActionsController> self(this);
+    AfterInterstitial(AnalyticsPlace::restartLevel, KnownLevel(levelController.get()), [self] {
+        if (ReloadActiveScene(false)) return;
+        if (LevelActionsController* hub = self.get()) hub->LeaveRefused("OnRestartButton");
+    });
 }

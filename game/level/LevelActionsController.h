@@ -3,7 +3,8 @@
 // level's events and holds the session's main flows: pause, win (the hero reached the exit),
 // fail end and restart. Each flow runs once: a second exit, a fail start while a fail runs or
 // after the win, a second fail end or restart once the level is being left, and a pause while the
-// pause window is open are ignored with a log line.
+// pause window is open are ignored with a log line. A way out whose scene change the loader
+// refuses leaves the level as it was, and the flows stay open.
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,9 @@ public:
     engine::Event<int>& onStarInPanel() override { return onStarInPanel_; }
     engine::Event<bool>& onChangeGravity() override { return onChangeGravity_; }
     engine::Event<>& onRestartButton() override { return onRestartButton_; }
+    /// Raised after a fail start that the session took, not one it ignored (during a fail or
+    /// after the win), with its kind.
+    engine::Event<PellixFailType>& onFailStartAccepted() { return onFailStartAccepted_; }
 
     /// Keeps the controller, subscribes the flows, starts game time and the pausable objects,
     /// and reports the first start of the level.
@@ -73,6 +77,9 @@ public:
     /// first caller gets true and marks it, later ones get false and `what` is logged as ignored.
     bool TryToLeave(const char* what);
     bool IsLeaving() const { return leaving_; }
+    /// The way out taken by `what` was refused by the loader: the level is no longer being left,
+    /// so play goes on and another way out can be taken.
+    void LeaveRefused(const char* what);
 
     /// The playing level of a controller, when it is a listed one.
     static std::optional<Level> KnownLevel(ILevelController* controller);
@@ -96,6 +103,7 @@ private:
     engine::Event<> onRestartButton_;
     engine::Event<bool> onChangeGravity_;
     engine::Event<bool> onPauseButton_;
+    engine::Event<PellixFailType> onFailStartAccepted_;
 
     bool subscribed_ = false;
     bool paused_ = false;

@@ -47,8 +47,12 @@ bool LevelRun::LoadSolution(const std::string& path, std::vector<Tap>& out) {
 
 namespace {
 bool readPoint(const engine::Json& p, engine::Vec2& out) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-    out = {p[0].get<float>(), p[1].get<float>()};
+    if (!p.is_array() || p.size() != 2) return false;
+    try {
+        out = {engine::numberAs<float>(p[0]), engine::numberAs<float>(p[1])};
+    } catch (const engine::DataError&) {
+        return false;  // not a number, or beyond a float
+    }
     return true;
 }
 double nonNegative(const engine::Json& o, const char* key, double fallback) {
@@ -109,11 +113,11 @@ bool LevelRun::ParseSolution(const engine::Json& doc, const std::string& name, S
         }
     }
     if (doc.contains("stars")) {
-        if (!doc["stars"].is_number_integer() || doc["stars"].get<int>() < 0 || doc["stars"].get<int>() > 3) {
+        if (!doc["stars"].is_number_unsigned() || doc["stars"].get<std::uint64_t>() > 3) {
             Log::Error("Solution {0}: \"stars\" is a whole number from 0 to 3", name);
             return false;
         }
-        s.stars = doc["stars"].get<int>();
+        s.stars = int(doc["stars"].get<std::uint64_t>());
     }
     out = std::move(s);
     return true;

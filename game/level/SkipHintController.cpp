@@ -5,6 +5,7 @@
 #include "game/level/GameHintsSettings.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
+#include "game/level/LevelActionsController.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ void SkipHintController::Subscribe() {
     ILevelActionsController* hub = HubOf(levelController.get());
     if (subscribed_ || !hub) return;
     hub->onLevelStart().add(this, &SkipHintController::OnLevelStart);
-    hub->onPellixFailStart().add(this, &SkipHintController::OnPellixFailed);
+    // Only the fails the session takes count: a fail start during a fail or after the win is
+    // ignored by the session, and so here.
+    if (auto* session = dynamic_cast<LevelActionsController*>(hub))
+        session->onFailStartAccepted().add(this, &SkipHintController::OnPellixFailed);
+    else hub->onPellixFailStart().add(this, &SkipHintController::OnPellixFailed);
     subscribed_ = true;
 }
 
@@ -41,7 +46,9 @@ void SkipHintController::Unsubscribe() {
     subscribed_ = false;
     if (ILevelActionsController* hub = HubOf(levelController.get())) {
         hub->onLevelStart().remove(this, &SkipHintController::OnLevelStart);
-        hub->onPellixFailStart().remove(this, &SkipHintController::OnPellixFailed);
+        if (auto* session = dynamic_cast<LevelActionsController*>(hub))
+            session->onFailStartAccepted().remove(this, &SkipHintController::OnPellixFailed);
+        else hub->onPellixFailStart().remove(this, &SkipHintController::OnPellixFailed);
     }
 }
 

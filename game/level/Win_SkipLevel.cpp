@@ -112,7 +112,9 @@ void Win_SkipLevel::AskForSkip() {
     tools->TryToSkipLevel(level.chapterNum, level.levelNum, [self](bool granted) {
         engine::Log::Info("Skip:{0}", granted);
         if (!granted) return;
-        SkipLevel();
+        // A skip whose scene change is refused keeps the window open over the stopped level,
+        // so the player can close it and play on; what the skip stored stays.
+        if (!SkipLevel()) return;
         // Game time stays stopped: the next scene's start sets it.
         if (Win_SkipLevel* win = self.get()) {
             win->holdsTime_ = false;
@@ -129,7 +131,7 @@ void Win_SkipLevel::CloseButton() {
     }
 }
 
-void Win_SkipLevel::SkipLevel() {
+bool Win_SkipLevel::SkipLevel() {
     IGameManager* holder = Holder();
     GameStateTools* tools = holder ? holder->GameStateTools() : nullptr;
     ILevelController* controller = tools ? tools->FindLevelController() : nullptr;
@@ -138,20 +140,19 @@ void Win_SkipLevel::SkipLevel() {
     ILoader* loader = holder ? holder->Loader() : nullptr;
     if (!controller || !progress || !chapters || !loader) {
         engine::Log::Error("Win_SkipLevel: the skip needs the level, the progress store, the chapters and the loader; nothing is skipped");
-        return;
+        return false;
     }
     const ILevelDataStorage::Level level = controller->GetCurrentLevel();
     if (!chapters->GetLevel(level)) {
         engine::Log::Error("Win_SkipLevel: level {0}-{1} is not described; nothing is skipped", level.chapterNum, level.levelNum);
-        return;
+        return false;
     }
     // The store keeps the better of the stored stars and these 0: a skip takes no stars away.
     progress->SetLevelComplete(level, 0);
     if (std::optional<ILevelDataStorage::Level> next = progress->UnlockAndGetNextLevelOrNull(level)) {
-        loader->LoadSceneWithCurtains(chapters->GetLevelSceneName(*next), RoomType::level);
-        return;
+        return loader->LoadSceneWithCurtains(chapters->GetLevelSceneName(*next), RoomType::level);
     }
     // As on the win path: a chapter flagged not available is not opened.
     progress->SetChapterPassedAndUnlockNextIfExits(level.chapterNum);
-    loader->LoadSceneWithCurtains("ChapterSelect", RoomType::chapterSelect);
+    return loader->LoadSceneWithCurtains("ChapterSelect", RoomType::chapterSelect);
 }

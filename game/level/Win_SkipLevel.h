@@ -41,8 +41,9 @@ public:
 
     /// Stores the playing level as completed, opens the next one and loads it behind the curtains
     /// (after a chapter's last level: passes the chapter and loads "ChapterSelect"). No analytics
-    /// and no win window.
-    static void SkipLevel();
+    /// and no win window. False when nothing was loaded (the loader refused the change, or the
+    /// level or a service is missing).
+    static bool SkipLevel();
 
 private:
     void AskForSkip();

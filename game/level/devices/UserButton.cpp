@@ -34,6 +34,8 @@ bool enumFromName(std::string_view name, SkinColors& out) { return fromName(kSki
 std::string_view enumName(ButtonState v) { return toName(kStateNames, v); }
 bool enumFromName(std::string_view name, ButtonState& out) { return fromName(kStateNames, name, out); }
 
+void UserButton::Start() { UpdateGraphics(); }
+
 void UserButton::OnClick(int) {
     if (turnedOff || cooldown || buttonState != ButtonState::up) return;
     if (playDefaultSound) {

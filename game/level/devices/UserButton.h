@@ -65,6 +65,8 @@ public:
     /// Play "Button1" on each push.
     bool playDefaultSound = true;
 
+    /// Draws the skin, state and switch that the scene data gave.
+    void Start() override;
     void OnClick(int fingerID) override;
     void OnRelease(int fingerID) override;
     int TouchLayer() const override { return touchLayer; }

@@ -20,13 +20,24 @@ ILevelActionsController* FindHub() {
     return controller ? controller->levelActionsController() : nullptr;
 }
 
+bool Restart(const char* what, const std::string& panelName) {
+    ILevelActionsController* hub = FindHub();
+    if (!hub) {
+        engine::Log::Error("{0}: {1} finds no level in the scene; nothing restarts", panelName, what);
+        return true;
+    }
+    hub->onRestartButton().invoke();
+    auto* session = dynamic_cast<LevelActionsController*>(hub);
+    return !session || session->IsLeaving();
+}
+
 bool LoadLevelSelect(ILevelController& controller, bool withCurtains, const char* what) {
-    if (auto* session = dynamic_cast<LevelActionsController*>(controller.levelActionsController());
-        session && !session->TryToLeave(what))
-        return false;
+    auto* session = dynamic_cast<LevelActionsController*>(controller.levelActionsController());
+    if (session && !session->TryToLeave(what)) return false;
     ILoader* loader = GameManager::Instance()->Loader();
     if (!loader) {
         engine::Log::Error("{0}: there is no loader; the level is not left", what);
+        if (session) session->LeaveRefused(what);
         return false;
     }
     const ILevelDataStorage::Level level = controller.GetCurrentLevel();
@@ -38,9 +49,9 @@ bool LoadLevelSelect(ILevelController& controller, bool withCurtains, const char
         scene = "ChapterSelect";
         room = RoomType::chapterSelect;
     }
-    if (withCurtains) loader->LoadSceneWithCurtains(scene, room);
-    else loader->LoadScene(scene, room);
-    return true;
+    if (withCurtains ? loader->LoadSceneWithCurtains(scene, room) : loader->LoadScene(scene, room)) return true;
+    if (session) session->LeaveRefused(what);
+    return false;
 }
 
 }  // namespace LevelWindowTools

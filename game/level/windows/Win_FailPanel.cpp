@@ -12,7 +12,5 @@ void Win_FailPanel::describe(engine::Schema& s) {
 ENGINE_REGISTER(Win_FailPanel)
 
 void Win_FailPanel::ResetButton() {
-    if (ILevelActionsController* hub = LevelWindowTools::FindHub()) hub->onRestartButton().invoke();
-    else engine::Log::Error("{0}: Win_FailPanel finds no level in the scene; nothing restarts", gameObject()->name());
-    CloseButton();
+    if (LevelWindowTools::Restart("Win_FailPanel", gameObject()->name())) CloseButton();
 }

@@ -105,9 +105,7 @@ void Win_LevelComplete::Hide(WindowsSystem::Action onComplete) {
 }
 
 void Win_LevelComplete::RestartButton() {
-    if (ILevelActionsController* hub = LevelWindowTools::FindHub()) hub->onRestartButton().invoke();
-    else Log::Error("{0}: Win_LevelComplete finds no level in the scene; nothing restarts", gameObject()->name());
-    CloseButton();
+    if (LevelWindowTools::Restart("Win_LevelComplete", gameObject()->name())) CloseButton();
 }
 
 void Win_LevelComplete::LevelSelectButton() {

@@ -51,16 +51,25 @@ void Win_LivesOver::RestartLevel() {
     if (hub) {
         auto* session = dynamic_cast<LevelActionsController*>(hub);
         if (!session || session->TryToLeave("RestartLevel")) {
-            if (ILoader* loader = GameManager::Instance()->Loader())
-                loader->LoadSceneWithBlackScreen(engine::Scenes().activeSceneName(), RoomType::level, 0.5f, 1.0f, nullptr);
-            else Log::Error("Win_LivesOver: there is no loader; the level is not reloaded");
+            ILoader* loader = GameManager::Instance()->Loader();
+            if (!loader) Log::Error("Win_LivesOver: there is no loader; the level is not reloaded");
+            if (!loader || !loader->LoadSceneWithBlackScreen(engine::Scenes().activeSceneName(), RoomType::level, 0.5f,
+                                                             1.0f, nullptr)) {
+                // The window stays, so that the player can take another way out.
+                if (session) session->LeaveRefused("RestartLevel");
+                return;
+            }
         }
     }
     Close();
 }
 
 void Win_LivesOver::CloseButton() {
-    if (ILevelController* controller = LevelWindowTools::FindLevelController())
-        LevelWindowTools::LoadLevelSelect(*controller, true, "CloseButton");
+    if (ILevelController* controller = LevelWindowTools::FindLevelController()) {
+        auto* session = dynamic_cast<LevelActionsController*>(controller->levelActionsController());
+        const bool wasLeaving = session && session->IsLeaving();
+        // A refused change keeps the window: the level is not being left.
+        if (!LevelWindowTools::LoadLevelSelect(*controller, true, "CloseButton") && !wasLeaving) return;
+    }
     Win_Basic::CloseButton();
 }

@@ -116,7 +116,7 @@ TEST_F(AnimatorTest, ScaledAnimatorsStandStillAtTimeScaleZeroAndUnscaledOnesPlay
         Time::setTimeScale(0);
         engine->run(90, 0.05f);
         EXPECT_EQ(log->calls.size(), c.events) << int(c.mode);
-        if (c.events) EXPECT_NEAR(log->calls[0].unscaled, 0.25, 1e-6);
+        if (c.events) { EXPECT_NEAR(log->calls[0].unscaled, 0.25, 1e-6); }
     }
 }
 

@@ -6,11 +6,26 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
 
 namespace {
+
+/// Counts the particle hits its object receives and who sent them.
+class ParticleHits : public Behaviour {
+    ENGINE_COMPONENT(ParticleHits)
+public:
+    int hits = 0;
+    GameObject* source = nullptr;
+    void OnParticleCollision(GameObject* from) {
+        ++hits;
+        source = from;
+    }
+};
+void ParticleHits::describe(Schema& s) { s.method("OnParticleCollision", &ParticleHits::OnParticleCollision); }
+ENGINE_REGISTER(ParticleHits)
 
 ParticleSystem* emitter(float rate, float lifetime) {
     GameObject* g = GameObject::Create("ps");
@@ -99,6 +114,62 @@ TEST(ParticleSystem, DeactivationClearsAndReactivationPlaysAgain) {
     EXPECT_FALSE(ps->isPlaying());
     ps->gameObject()->SetActive(true);
     EXPECT_TRUE(ps->isPlaying());
+}
+
+// One particle flies along +x at 5 units/s towards a 1x2 box whose near face is at x = 1.5.
+TEST(ParticleSystem, ParticlesCollideWithColliders) {
+    struct Case {
+        const char* name;
+        bool collision, messages, trigger, otherLayer;
+        float lifetimeLoss;
+        int hits;
+        bool passes;  // the particle ends beyond the box
+        bool alive;
+    } cases[] = {
+        {"solid wall with messages", true, true, false, false, 0, 1, false, true},
+        {"trigger with messages", true, true, true, false, 0, 1, true, true},
+        {"collisions off", false, true, false, false, 0, 0, true, true},
+        {"no messages", true, false, false, false, 0, 0, false, true},
+        {"a layer it does not hit", true, true, false, true, 0, 0, true, true},
+        {"dies at the hit", true, true, false, false, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        GameObject* wall = GameObject::Create("wall");
+        wall->transform()->setPosition({2, 0, 0});
+        if (c.otherLayer) wall->setLayer(5);
+        auto* box = wall->AddComponent<BoxCollider2D>();
+        box->setSize({1, 2});
+        box->setIsTrigger(c.trigger);
+        auto* hits = wall->AddComponent<ParticleHits>();
+        GameObject* g = GameObject::Create("sparks");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->Stop();
+        ps->coneAngle = 0;
+        ps->startSpeed = 5;
+        ps->startLifetime = 2;
+        ps->bounce = 0.5f;
+        ps->collision = c.collision;
+        ps->sendCollisionMessages = c.messages;
+        ps->lifetimeLoss = c.lifetimeLoss;
+        ps->collidesWith = ~(1u << 5);
+        g->transform()->setRotation(Quat::euler(0, 90, 0));  // local +z along world +x
+        ps->Emit(1);
+        e.run(30, 0.02f);  // 0.6 s: 3 units without the box
+        EXPECT_EQ(hits->hits, c.hits);
+        if (c.hits) { EXPECT_EQ(hits->source, g); }
+        ASSERT_EQ(ps->particleCount(), c.alive ? 1 : 0);
+        if (!c.alive) continue;
+        const ParticleSystem::Particle& p = ps->particles()[0];
+        if (c.passes) {
+            EXPECT_GT(p.position.x, 2.5f);
+        } else {
+            EXPECT_LT(p.position.x, 1.5f);
+            EXPECT_NEAR(p.velocity.x, -2.5f, 1e-3f) << "bounced back with half its speed";
+        }
+    }
 }
 
 }  // namespace

@@ -76,6 +76,48 @@ TEST_F(SceneDataTest, CopiesKeepTheirLayoutAndWireToThemselves) {
     EXPECT_EQ(win->GetComponent<ClickCounter>()->clicks, 0);
 }
 
+// Children written without an anchored position stand at their anchors, whatever the parent's
+// pivot: a stretched label fills its button, a centred one sits in its middle.
+TEST_F(SceneDataTest, ChildrenWithoutAPositionStandAtTheirAnchorsUnderAnyPivot) {
+    struct Child {
+        const char* name;
+        const char* rect;
+        Rect inParent;  // from the parent's lower-left corner
+    } children[] = {
+        {"Fill", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])", {0, 0, 300, 90}},
+        {"Inset", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -30])", {10, 15, 280, 60}},
+        {"Centre", R"("sizeDelta": [20, 20])", {140, 35, 20, 20}},
+        {"TopRight", R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [20, 20])", {280, 70, 20, 20}},
+        {"BottomEdge", R"("anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 10])", {0, 0, 300, 10}},
+    };
+    const char* pivots[] = {"[0.5, 0]", "[1, 1]", "[0, 0]", "[0.5, 0.5]", "[0, 1]", "[0.25, 0.75]"};
+    for (const char* pivot : pivots) {
+        std::string json = R"({"name": "Window", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
+          {"name": "Button", "components": [{"type": "RectTransform", "pivot": )" + std::string(pivot) +
+                           R"(, "sizeDelta": [300, 90], "anchoredPosition": [10, 20]}], "children": [)";
+        for (size_t i = 0; i < std::size(children); ++i)
+            json += std::string(i ? "," : "") + R"({"name": ")" + children[i].name +
+                    R"(", "components": [{"type": "RectTransform", )" + children[i].rect + "}]}";
+        json += "]}]}";
+        GameObject* win = load(json.c_str());
+        auto* button = win->transform()->Find("Button")->gameObject()->GetComponent<RectTransform>();
+        const Rect b = worldRect(button);
+        for (const Child& c : children) {
+            SCOPED_TRACE(testing::Message() << "pivot " << pivot << ", " << c.name);
+            auto* rt = button->transform()->Find(c.name)->gameObject()->GetComponent<RectTransform>();
+            const Rect r = worldRect(rt);
+            EXPECT_NEAR(r.x - b.x, c.inParent.x, 1e-3f);
+            EXPECT_NEAR(r.y - b.y, c.inParent.y, 1e-3f);
+            EXPECT_NEAR(r.width, c.inParent.width, 1e-3f);
+            EXPECT_NEAR(r.height, c.inParent.height, 1e-3f);
+            EXPECT_NEAR(rt->anchoredPosition().x, 0, 1e-3f);
+            EXPECT_NEAR(rt->anchoredPosition().y, 0, 1e-3f);
+        }
+        Destroy(win);
+        frames();
+    }
+}
+
 TEST_F(SceneDataTest, BadValuesAreLoadErrors) {
     struct Case {
         const char* json;

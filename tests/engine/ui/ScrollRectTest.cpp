@@ -108,7 +108,7 @@ TEST_F(ScrollTest, EdgesAndInertiaAfterRelease) {
         scroll->inertia = k.inertia;
         drag({360, 640}, k.step, 5, false);
         float held = content->anchoredPosition().y;
-        if (!std::isnan(k.whileHeld)) EXPECT_NEAR(held, k.whileHeld, 1e-3f) << k.name;
+        if (!std::isnan(k.whileHeld)) { EXPECT_NEAR(held, k.whileHeld, 1e-3f) << k.name; }
         if (k.movement == ScrollRect::MovementType::Elastic && k.step.y < 0) {
             EXPECT_LT(held, 0) << k.name;
             EXPECT_GT(held, -160) << k.name << ": pulled less than the finger moved";

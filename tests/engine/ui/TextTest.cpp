@@ -59,7 +59,7 @@ TEST_F(TextTest, WrapsBetweenWordsAndBetweenCjkCharacters) {
         EXPECT_GE(l.lines.size(), k.minLines) << k.text;
         for (auto& line : l.lines) {
             EXPECT_FALSE(line.runs.empty()) << k.text;
-            if (k.wrap > 0) EXPECT_LE(float(line.width), k.wrap) << k.text;
+            if (k.wrap > 0) { EXPECT_LE(float(line.width), k.wrap) << k.text; }
         }
         EXPECT_EQ(l.height, int(l.lines.size()) * l.lineHeight);
     }

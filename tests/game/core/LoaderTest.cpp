@@ -237,7 +237,7 @@ TEST_F(RoomsTest, TheBackKeyInTheMainMenuQuitsEvenWhenLocked) {
         EXPECT_EQ(backs, k.backs);
         EXPECT_EQ(engine().quitRequested(), k.quits);
         EXPECT_EQ(log.contains("Выходим из игры..."), k.quits);
-        if (!backs.empty()) EXPECT_FALSE(quitSeenByHandler) << "handlers run before the quit";
+        if (!backs.empty()) { EXPECT_FALSE(quitSeenByHandler) << "handlers run before the quit"; }
     }
 }
 

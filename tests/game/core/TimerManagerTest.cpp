@@ -150,6 +150,8 @@ TEST_F(TimerTest, AMissingTimerIsLoggedAndReported) {
         "HeartsTimer", TimeFormat::hms, [](const std::string&) { FAIL(); }, [] { FAIL(); }, [&] { notFound = true; });
     EXPECT_TRUE(notFound);
     EXPECT_TRUE(log.contains("Таймер HeartsTimer не найден"));
+    EXPECT_EQ(log.errorCount(), 0);
+    EXPECT_TRUE(log.texts(engine::LogLevel::Warning).empty()) << "an ordinary line";
 }
 
 struct FormatCase {

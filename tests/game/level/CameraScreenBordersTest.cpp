@@ -15,10 +15,10 @@ public:
     engine::Event<>& OnCurtainsOpened() override { return opened_; }
     engine::Event<>& OnCurtainsClosed() override { return closed_; }
     engine::Event<RoomType>& OnSceneChanged() override { return changed_; }
-    void LoadSceneWithBlackScreen(const std::string&, RoomType, float, float, std::function<void()>) override {}
-    void LoadSceneWithCurtains(const std::string&, RoomType) override {}
+    bool LoadSceneWithBlackScreen(const std::string&, RoomType, float, float, std::function<void()>) override { return true; }
+    bool LoadSceneWithCurtains(const std::string&, RoomType) override { return true; }
     void ShowCurtains(std::function<void()>, std::function<void()>) override {}
-    void LoadScene(const std::string&, RoomType) override {}
+    bool LoadScene(const std::string&, RoomType) override { return true; }
     bool IsCurtainsActive() override { return false; }
 
 private:

@@ -5,9 +5,11 @@
 // stand-in. Everything the session does lands in one journal.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -56,24 +58,36 @@ inline int Count(const std::string& line) {
     for (const auto& l : Journal()) n += l == line;
     return n;
 }
+/// The errors of a capture but the catalogue misses of the UI buttons' click sound: the session's
+/// sound manager has no catalogue, so every pressed button logs one.
+inline std::vector<std::string> FlowErrors(const engine::LogCapture& log) {
+    std::vector<std::string> errors;
+    for (auto& t : log.texts(engine::LogLevel::Error))
+        if (t != "No sound for ButtonInterface1") errors.push_back(t);
+    return errors;
+}
 
 class RecordingLoader : public ILoader {
 public:
     bool curtains = false;
+    /// Scenes the loader refuses, as the real one refuses a scene that does not exist.
+    std::set<std::string> missing;
     engine::Event<RoomType>& OnStartNewLoadingProcess() override { return start_; }
     engine::Event<RoomType>& OnLoaded() override { return loaded_; }
     engine::Event<>& OnCurtainsOpened() override { return opened_; }
     engine::Event<>& OnCurtainsClosed() override { return closed_; }
     engine::Event<RoomType>& OnSceneChanged() override { return changed_; }
-    void LoadSceneWithBlackScreen(const std::string& scene, RoomType room, float in, float out,
+    bool LoadSceneWithBlackScreen(const std::string& scene, RoomType room, float in, float out,
                                   std::function<void()>) override {
-        Note(engine::Format("black {0} {1} {2} {3}", scene, room, in, out));
+        return Take(scene, engine::Format("black {0} {1} {2} {3}", scene, room, in, out));
     }
-    void LoadSceneWithCurtains(const std::string& scene, RoomType room) override {
-        Note(engine::Format("curtains {0} {1}", scene, room));
+    bool LoadSceneWithCurtains(const std::string& scene, RoomType room) override {
+        return Take(scene, engine::Format("curtains {0} {1}", scene, room));
     }
     void ShowCurtains(std::function<void()>, std::function<void()>) override {}
-    void LoadScene(const std::string& scene, RoomType room) override { Note(engine::Format("load {0} {1}", scene, room)); }
+    bool LoadScene(const std::string& scene, RoomType room) override {
+        return Take(scene, engine::Format("load {0} {1}", scene, room));
+    }
     bool IsCurtainsActive() override { return curtains; }
     void OpenCurtains() {
         curtains = false;
@@ -81,6 +95,14 @@ public:
     }
 
 private:
+    bool Take(const std::string& scene, std::string line) {
+        if (missing.count(scene)) {
+            Note("refused " + scene);
+            return false;
+        }
+        Note(std::move(line));
+        return true;
+    }
     engine::Event<RoomType> start_, loaded_, changed_;
     engine::Event<> opened_, closed_;
 };

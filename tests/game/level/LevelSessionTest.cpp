@@ -112,7 +112,7 @@ TEST_F(LevelSessionTest, TheChapterMusicStartsFromTheSecondLevelOfAChapter) {
         StartLevel(c.scene);
         EXPECT_TRUE(log.contains("Инициализируем SoundManager..."));
         EXPECT_EQ(log.contains("Try to play music"), c.music != nullptr);
-        if (c.music) EXPECT_TRUE(log.contains(std::string("Try to play music [") + c.music + "]"));
+        if (c.music) { EXPECT_TRUE(log.contains(std::string("Try to play music [") + c.music + "]")); }
     }
 }
 
@@ -421,6 +421,58 @@ TEST_F(LevelSessionTest, RestartReloadsTheLevelPlainlyThroughTheHubOrBehindTheBl
     }
 }
 
+// A way out whose scene the loader refuses leaves the level as it was: the same way, tried again
+// once the scene is there, goes through.
+TEST_F(LevelSessionTest, AWayOutTheLoaderRefusesCanBeTakenAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelActionsController&, LevelController&)> leave;
+        const char* load;
+    } cases[] = {
+        {"fail end",
+         [](LevelActionsController& h, LevelController& c) {
+             h.onPellixFailStart().invoke(PellixFailType::pellixFalls);
+             c.SetFailEvent(PellixFailType::pellixFalls);
+         },
+         "black L1_3 level 0.5 1"},
+        {"restart", [](LevelActionsController& h, LevelController&) { h.onRestartButton().invoke(); }, "load L1_3 level"},
+        {"restart behind the black screen",
+         [](LevelActionsController&, LevelController&) {
+             auto* restart = engine::GameObject::Create("Restart")->AddComponent<ButtonRestart>();
+             restart->withFadeToBlack = true;
+             restart->RestartButton();
+         },
+         "black L1_3 level 0.5 1"},
+        {"next level",
+         [](LevelActionsController& h, LevelController&) {
+             h.onPellixExit().invoke();
+             engine::GameObject::Create("Next")->AddComponent<ButtonNextLevel>()->NextLevelButton();
+         },
+         "load L1_4 level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel("L1_3");
+        loader.missing = {"L1_3", "L1_4"};
+        c.leave(*hub, *controller);
+        EXPECT_FALSE(hub->IsLeaving());
+        loader.missing.clear();
+        Journal().clear();
+        c.leave(*hub, *controller);
+        EXPECT_TRUE(hub->IsLeaving());
+        EXPECT_EQ(Count(c.load), 1) << (Journal().empty() ? "" : Journal().back());
+    }
+}
+
+TEST_F(LevelSessionTest, ARefusedNextLevelLeavesTimeStoppedAfterTheWin) {
+    StartLevel("L1_3");
+    hub->onPellixExit().invoke();
+    loader.missing = {"L1_4"};
+    engine::GameObject::Create("Next")->AddComponent<ButtonNextLevel>()->NextLevelButton();
+    EXPECT_EQ(Count("refused L1_4"), 1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
 TEST_F(LevelSessionTest, TheNextLevelButtonLeavesForTheNextLevelOrTheLevelGrid) {
     struct Case {
         const char* scene;
@@ -495,7 +547,7 @@ TEST_F(LevelSessionTest, TheLevelNumberShowsOneDigitPicturePerDigit) {
         for (size_t i = 0; i < 3; ++i) {
             engine::Image* image = number->digits[i].get();
             EXPECT_EQ(image->gameObject()->activeSelf(), i < c.shown.size());
-            if (i < c.shown.size()) EXPECT_EQ(image->sprite, number->digitSprites[size_t(c.shown[i])]);
+            if (i < c.shown.size()) { EXPECT_EQ(image->sprite, number->digitSprites[size_t(c.shown[i])]); }
         }
     }
 }

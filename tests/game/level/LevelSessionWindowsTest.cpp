@@ -153,5 +153,73 @@ TEST_F(LevelSessionWindowsTest, ALevelBehindTheRealCurtainsWaitsForThemAndAFailR
     EXPECT_EQ(Time::timeScale(), 1.0f) << "the black screen is no curtain";
 }
 
+// The chapter's level grid is not there, so the loader refuses the pause window's level list: the
+// player can still continue, and the level's own flows (here the win) still run.
+TEST_F(LevelSessionWindowsTest, ARefusedLevelListLeavesThePausedLevelPlayable) {
+    StartLevel("L1_3");
+    UI("PauseButton")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(runUntil([&] { return rooms->GetCurrentRoom() == RoomType::levelPause; }));
+    {
+        engine::LogCapture log;
+        ButtonAt("Box/Levels")->Press();
+        EXPECT_THAT(FlowErrors(log), testing::ElementsAre("Loader: there is no scene \"LevelSelectChapter1\""));
+    }
+    frames(30);
+    EXPECT_EQ(OpenWindows().size(), 1u);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(hub->IsLeaving());
+    ButtonAt("Box/Continue")->Press();
+    ASSERT_TRUE(runUntil([&] { return OpenWindows().empty(); }));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    hub->onPellixExit().invoke();
+    EXPECT_TRUE(controller->LevelCompleteFlag());
+    ASSERT_TRUE(runUntil([&] { return rooms->GetCurrentRoom() == RoomType::levelComplete; }));
+}
+
+// The next level's scene is missing: the won level stays as it was (time stopped, its window
+// open), so the restart on that window still works.
+TEST_F(LevelSessionWindowsTest, ARefusedNextLevelKeepsTheWonLevelAndItsRestart) {
+    chapters->chapters[0].levels[3].levelSceneName = "NoSuchScene";
+    StartLevel("L1_3");
+    hub->onPellixExit().invoke();
+    ASSERT_TRUE(runUntil([&] { return rooms->GetCurrentRoom() == RoomType::levelComplete; }));
+    const LevelController* won = controller;
+    ButtonAt("Box/Next")->Press();
+    frames(30);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(OpenWindows().size(), 1u);
+    EXPECT_FALSE(hub->IsLeaving());
+    ButtonAt("Box/Restart")->Press();
+    ASSERT_TRUE(runUntil([&] {
+        auto* now = engine::FindObjectOfType<LevelController>();
+        return now && now != won && now->Hub();
+    }));
+    EXPECT_EQ(engine::Scenes().activeSceneName(), "L1_3");
+}
+
+// A granted skip whose next scene is missing keeps the skip stored and the window open over the
+// stopped level; closing it gives time back and the level plays on to its fail's reload.
+TEST_F(LevelSessionWindowsTest, ARefusedSkipKeepsItsWindowAndTheLevelPlaysOn) {
+    chapters->chapters[0].levels[3].levelSceneName = "NoSuchScene";
+    StartLevel("L1_3");
+    UI("LevelMenuPanel/SkipButton")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(runUntil([&] { return rooms->GetCurrentRoom() == RoomType::skipLevelPanel; }));
+    ButtonAt("Box/TimerButton")->Press();
+    frames(30);
+    EXPECT_TRUE(Stored(Level(1, 3)).completed);
+    EXPECT_EQ(OpenWindows().size(), 1u);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ButtonAt("Box/Close")->Press();
+    ASSERT_TRUE(runUntil([&] { return OpenWindows().empty(); }));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    const LevelController* failed = controller;
+    hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+    controller->SetFailEvent(PellixFailType::pellixFalls);
+    ASSERT_TRUE(runUntil([&] {
+        auto* now = engine::FindObjectOfType<LevelController>();
+        return now && now != failed && now->Hub();
+    }));
+}
+
 }  // namespace
 }  // namespace sessiontest

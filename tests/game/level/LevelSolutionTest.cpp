@@ -56,6 +56,9 @@ TEST(LevelSolution, RefusesMalformedFiles) {
         R"({"drags": [{"time": 1, "path": [[0, 0], [1]]}]})",
         R"({"taps": [], "stars": 4})",
         R"({"taps": [], "stars": "three"})",
+        R"({"taps": [], "stars": 4294967298})",
+        R"({"taps": [{"time": 1, "world": [1e300, 0]}]})",
+        R"({"drags": [{"time": 1, "path": [[0, -1e39]]}]})",
     };
     for (const char* text : bad) {
         LevelRun::Solution s;

@@ -32,7 +32,7 @@ TEST_P(FailSequence, PlaysItsKindAndEndsTheFail) {
     const double start = engine::Time::time();
     level.hub.onPellixFailStart().invoke(s.kind);
 
-    if (*s.sound) EXPECT_THAT(Sounds(), Contains(std::string(s.sound)));
+    if (*s.sound) { EXPECT_THAT(Sounds(), Contains(std::string(s.sound))); }
     seconds(5);
     if (*s.animation) {
         ASSERT_FALSE(starts.empty());

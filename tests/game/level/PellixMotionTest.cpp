@@ -160,7 +160,7 @@ TEST_P(TurnAround, PlaysTheVariantAndAlwaysMirrorsTheHero) {
     EXPECT_EQ(starts[1], GetParam().second);
     EXPECT_EQ(hero->IsHide(), GetParam().hidden);
     EXPECT_EQ(hero->motionOn(), !GetParam().hidden);
-    if (!GetParam().hidden) EXPECT_EQ(playing(), "PellixAnim_Moving");
+    if (!GetParam().hidden) { EXPECT_EQ(playing(), "PellixAnim_Moving"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

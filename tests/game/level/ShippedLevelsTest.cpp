@@ -13,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
+#include "engine/core/GameObject.h"
+#include "game/level/GameHintsSettings.h"
 #include "game/level/LevelDataStorage.h"
+#include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
 
 namespace {
@@ -105,6 +108,17 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
 
 TEST_P(ShippedLevels, WithoutTheSolutionTheHeroFails) {
     EXPECT_EQ(play(false), LevelRun::Outcome::Failed);
+}
+
+// Every level holds the skip hints, and a failed run is counted for them.
+TEST_P(ShippedLevels, EveryLevelHoldsTheSkipHintsAndCountsAFailedRun) {
+    GameHintsSettings::ResetFailCount();
+    ASSERT_EQ(play(false), LevelRun::Outcome::Failed);
+    EXPECT_EQ(GameHintsSettings::FailCount(), 1);
+    auto* hints = engine::FindObjectOfType<SkipHintController>();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(hints->firstSkipHint && hints->secondSkipHintShow && hints->secondSkipHintHide);
+    GameHintsSettings::ResetFailCount();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::ValuesIn(levelsWithSolutions()), name);

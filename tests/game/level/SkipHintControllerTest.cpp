@@ -5,6 +5,9 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SettingsController.h"
 #include "game/level/GameHintsSettings.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/level/HintTextCanvas.h"
 #include "game/level/SkipHintController.h"
 
 namespace sessiontest {
@@ -71,6 +74,44 @@ TEST_F(SkipHintControllerTest, FailsCountAcrossReloadsAndTheWinResetsTheCount) {
     StartLevel("L2_5");
     hub->onPellixExit().invoke();
     EXPECT_EQ(GameHintsSettings::FailCount(), 0);
+}
+
+// The session ignores a fail start during a fail and after the win; so does the count, whether the
+// hints are configured before the session's hub or after it.
+TEST_F(SkipHintControllerTest, OnlyTheFailsTheSessionTakesCount) {
+    engine::Scenes().RegisterScene("L2_6", [] {
+        engine::GameObject::Create("SkipHints")->AddComponent<SkipHintController>();
+        engine::GameObject::Create("Level")->AddComponent<LevelController>();
+        engine::GameObject::Create("Hero")->AddComponent<SessionHero>();
+    });
+    for (const char* scene : {"L2_5", "L2_6"}) {
+        SCOPED_TRACE(scene);
+        GameHintsSettings::ResetFailCount();
+        StartLevel(scene);
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        EXPECT_EQ(GameHintsSettings::FailCount(), 1) << "a fail start during a fail";
+        StartLevel(scene);
+        hub->onPellixExit().invoke();
+        hub->onPellixFailStart().invoke(PellixFailType::pellixFalls);
+        EXPECT_EQ(GameHintsSettings::FailCount(), 0) << "a fail start after the win";
+    }
+}
+
+// The template's hint text rises into its place under the skip button, also when it is shown
+// before its canvas has been sized to the screen, as at a level's start.
+TEST_F(SkipHintControllerTest, TheHintTextShowsUnderTheSkipButton) {
+    StartLevel("L2_5");
+    engine::GameObject* hints = engine::Instantiate(engine::Resources::Load("Prefabs/Level/SkipHints"));
+    ASSERT_NE(hints, nullptr);
+    auto* text = hints->transform()->Find("HintCanvas/text")->gameObject();
+    text->GetComponent<HintTextCanvas>()->Show();
+    frames(70);
+    engine::Vec3 corners[4];
+    text->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[2].x, 720 - 24, 1) << "right edge";
+    EXPECT_NEAR(corners[2].y, 1280 - 214, 1) << "top edge";
+    EXPECT_FLOAT_EQ(text->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 }
 
 TEST_F(SkipHintControllerTest, TheFirstHintIsMarkedShownOncePerInstallation) {

@@ -45,18 +45,23 @@ public:
     engine::Event<>& OnCurtainsOpened() override { return opened_; }
     engine::Event<>& OnCurtainsClosed() override { return closed_; }
     engine::Event<RoomType>& OnSceneChanged() override { return changed_; }
-    void LoadSceneWithBlackScreen(const std::string& scene, RoomType room, float in, float out, std::function<void()>) override {
+    bool LoadSceneWithBlackScreen(const std::string& scene, RoomType room, float in, float out, std::function<void()>) override {
         asked.push_back(engine::Format("black {0} {1} {2} {3}", scene, room, in, out));
+        return true;
     }
-    void LoadSceneWithCurtains(const std::string& scene, RoomType room) override {
+    bool LoadSceneWithCurtains(const std::string& scene, RoomType room) override {
         asked.push_back(engine::Format("curtains {0} {1}", scene, room));
+        return true;
     }
     void ShowCurtains(std::function<void()> closed, std::function<void()> end) override {
         asked.push_back("show curtains");
         closeCurtains = std::move(closed);
         openCurtains = std::move(end);
     }
-    void LoadScene(const std::string& scene, RoomType room) override { asked.push_back(engine::Format("load {0} {1}", scene, room)); }
+    bool LoadScene(const std::string& scene, RoomType room) override {
+        asked.push_back(engine::Format("load {0} {1}", scene, room));
+        return true;
+    }
     bool IsCurtainsActive() override { return false; }
 
 private:

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameStateTools.h"
+#include "game/core/sound/StandartButtonSound.h"
 #include "game/core/windows/WaitingPanel.h"
 #include "game/core/windows/Win_SimpleMessage.h"
 
@@ -77,6 +81,37 @@ TEST_F(CommonWindowsTest, ASecondMessageOverTheFirstStillGivesBackTheFirstScale)
     manager().CloseWindow(second, nullptr);
     seconds(0.3f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Every UI button of the shipped windows and of the in-level UI clicks with the interface sound.
+TEST_F(CommonWindowsTest, EveryShippedButtonCarriesTheClickSound) {
+    const char* resources[] = {"Windows/Wins/failPanel",         "Windows/Wins/findStarsPanel",
+                               "Windows/Wins/levelCompletePanel", "Windows/Wins/levelPausePanel",
+                               "Windows/Wins/livesOverPanel",     "Windows/Wins/simpleMessage",
+                               "Windows/Wins/skipLevelPanel",     "Prefabs/Level/UILevel"};
+    for (const char* path : resources) {
+        GameObject* root = Resources::Load(path);
+        ASSERT_NE(root, nullptr) << path;
+        int buttons = 0;
+        for (Button* button : root->GetComponentsInChildren<Button>(true)) {
+            ++buttons;
+            auto* sound = button->gameObject()->GetComponent<SoundSystem::StandartButtonSound>();
+            EXPECT_TRUE(sound && sound->soundName == "ButtonInterface1" && !sound->off)
+                << path << ": " << button->gameObject()->name();
+        }
+        EXPECT_GT(buttons, 0) << path;
+    }
+}
+
+TEST_F(CommonWindowsTest, ASecondSimpleMessageShowsItsOwnText) {
+    auto* tools = GameObject::Create("Tools")->AddComponent<GameStateTools>();
+    tools->ShowSimpleMessage("one");
+    seconds(0.4f);
+    tools->ShowSimpleMessage("two");
+    seconds(0.4f);
+    ASSERT_EQ(manager().history.size(), 1u);
+    WindowContainer* shown = manager().history.back().get();
+    EXPECT_EQ(shown->GetContent()->transform()->Find("Box/Message")->gameObject()->GetComponent<Text>()->text, "two");
 }
 
 TEST_F(CommonWindowsTest, AMessageDroppedByASceneChangeGivesTheTimeBack) {

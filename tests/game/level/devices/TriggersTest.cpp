@@ -133,7 +133,7 @@ TEST_P(FirstLastFilter, CountsOnlyControllableBodiesAndTriggersWhenAsked) {
     step(2);
     place(a, kOutside);
     step(2);
-    if (f.counts) EXPECT_THAT(journal, ElementsAre("first", "last"));
+    if (f.counts) { EXPECT_THAT(journal, ElementsAre("first", "last")); }
     else EXPECT_THAT(journal, IsEmpty());
 }
 

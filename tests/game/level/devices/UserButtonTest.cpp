@@ -209,6 +209,32 @@ TEST_F(Button, TheCurrentSkinIsTheFirstOfItsColour) {
 
 // ---- the template ----------------------------------------------------------------------------
 
+// The scene data's skin, state and switch show from the first frame, before any push.
+TEST_F(DevicesTest, ThePushButtonShowsItsSceneDataFromTheStart) {
+    struct Case {
+        SkinColors skin;
+        ButtonState state;
+        bool turnedOff;
+        const char* sprite;
+    } cases[] = {
+        {SkinColors::green, ButtonState::up, false, "devices/button_green_up"},
+        {SkinColors::blue, ButtonState::down, false, "devices/button_blue_down"},
+        {SkinColors::green, ButtonState::up, true, "devices/button_off"},
+    };
+    GameObject* tpl = Resources::Load("Prefabs/Devices/PushButton");
+    ASSERT_NE(tpl, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        GameObject* g = Instantiate(tpl);
+        auto* b = g->GetComponent<UserButton>();
+        b->skin = c.skin;
+        b->buttonState = c.state;
+        b->turnedOff = c.turnedOff;
+        step();
+        EXPECT_EQ(b->spriteRenderer->sprite->path(), c.sprite);
+    }
+}
+
 TEST_F(DevicesTest, ThePushButtonTemplateLoadsAndWorks) {
     GameObject* tpl = Resources::Load("Prefabs/Devices/PushButton");
     ASSERT_NE(tpl, nullptr);

@@ -384,9 +384,9 @@ TEST_F(LevelResultWindowsTest, TheLivesOverVideoGivesAHeartAndARestartOnlyWhenWa
         EXPECT_TRUE(Has(log.texts(), "Реклама кончилась с результатом:" + std::string(enumName(c.answer))));
         EXPECT_EQ(holder->Wallet()->GetValue<int>("Hearts"), c.hearts);
         EXPECT_EQ(Count("black L1_3 level 0.5 1"), c.reloads);
-        if (c.reloads) EXPECT_TRUE(runUntil([&] { return OpenWindows().empty(); }));
+        if (c.reloads) { EXPECT_TRUE(runUntil([&] { return OpenWindows().empty(); })); }
         else EXPECT_FALSE(OpenWindows().empty());
-        EXPECT_EQ(log.errorCount(), 0);
+        EXPECT_THAT(FlowErrors(log), testing::IsEmpty());
     }
 }
 
@@ -414,7 +414,7 @@ TEST_F(LevelResultWindowsTest, TheLivesOverExitsLeaveALevelAndOnlyCloseElsewhere
         else Child(lives, c.button)->GetComponent<engine::Button>()->Press();
         EXPECT_TRUE(Has(log.texts(), "Рестарт уровня...") || std::string(c.button) != "restart");
         EXPECT_EQ(Journal().size(), *c.journal ? 1u : 0u);
-        if (*c.journal) EXPECT_EQ(Count(c.journal), 1);
+        if (*c.journal) { EXPECT_EQ(Count(c.journal), 1); }
         EXPECT_TRUE(runUntil([&] { return OpenWindows().empty(); })) << "the window closes either way";
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/services/ServiceKeys.h"
 #include "game/services/ServicesFixture.h"
+#include "game/core/RoomController.h"
 #include "game/services/ads/AppLovinMaxController.h"
 
 using ::testing::ElementsAre;
@@ -254,6 +255,30 @@ TEST_F(Mediation, ALoadedBannerMovesToTheTopOutsideALevel) {
         EXPECT_EQ(sdk().GetBanner(keys().bannerAdUnitId)->position, c.position) << c.inLevel;
         EXPECT_EQ(bannerDriverShows, 1);
     }
+}
+
+// Without a link set by hand, the banner reads the room controller: a level at the root of the
+// room history keeps the banner where it is, whatever window is open over it.
+TEST_F(Mediation, TheBuiltInRoomLinkReadsTheRoomControllersHistory) {
+    AdLinks::Reset();
+    EXPECT_FALSE(AdLinks::RootRoomIsLevel()) << "no room controller";
+    auto* rooms = holder->gameObject()->AddComponent<PellixScripts::RoomController>();
+    holder->SetRoomController(rooms);
+    struct Case {
+        std::vector<RoomType> history;
+        bool inLevel;
+    } cases[] = {
+        {{RoomType::level}, true},
+        {{RoomType::level, RoomType::levelPause}, true},
+        {{RoomType::mainMenu}, false},
+        {{RoomType::mainMenu, RoomType::level}, false},
+    };
+    for (const Case& c : cases) {
+        rooms->ClearHistory();
+        for (RoomType r : c.history) rooms->SetCurrentRoom(r);
+        EXPECT_EQ(AdLinks::RootRoomIsLevel(), c.inLevel) << enumName(c.history.back());
+    }
+    holder->SetRoomController(nullptr);
 }
 
 TEST_F(Mediation, AFailedBannerLoadAnswersFalse) {

@@ -221,7 +221,7 @@ TEST_F(VideoAdListener, EachAdEventMapsToItsAnalyticsEvent) {
         raise(c.event);
         EXPECT_TRUE(log.contains("OnAdEvent listener: adEvent:[" + std::string(enumName(c.event)) + "], eventName:[" +
                                  std::string(enumName(c.requested)) + "]"));
-        if (c.logged) EXPECT_THAT(journal, ElementsAre(std::string("amplitude ") + c.logged + " place=skipLevel level=25 rewardedCounter=4i"));
+        if (c.logged) { EXPECT_THAT(journal, ElementsAre(std::string("amplitude ") + c.logged + " place=skipLevel level=25 rewardedCounter=4i")); }
         else EXPECT_THAT(journal, IsEmpty()) << enumName(c.event);
     }
 }
