@@ -15,6 +15,7 @@
 #include "game/core/windows/WindowsManager.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameHintsSettings.h"
+#include "game/level/IChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
@@ -78,8 +79,14 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     auto record = saved.GetLevelSavedData({l.chapter, l.level});
     EXPECT_TRUE(record.completed);
     EXPECT_EQ(record.foundStars, stars) << "the solution picks up the stars its file promises";
-    auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
-    EXPECT_TRUE(next.available);
+    IChaptersSettings* chapters = GameManager::Instance()->ChaptersSettings();
+    ASSERT_NE(chapters, nullptr);
+    if (chapters->GetLevelSceneName({l.chapter, l.level + 1}).empty()) {
+        // A chapter's last level has no level after it to open: it passes the chapter.
+        EXPECT_EQ(chapters->GetChapterState(l.chapter), IChaptersSettings::ChapterState::passed);
+    } else {
+        EXPECT_TRUE(saved.GetLevelSavedData({l.chapter, l.level + 1}).available);
+    }
     auto* windows = WindowsSystem::WindowsManager::instance();
     ASSERT_NE(windows, nullptr);
     ASSERT_NE(windows->Top(), nullptr);
