@@ -15,9 +15,11 @@
 #include "game/core/windows/WindowsManager.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameHintsSettings.h"
+#include "game/level/IChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
+#include "LevelPlayFixtures.h"
 
 namespace {
 
@@ -47,44 +49,28 @@ std::string name(const ::testing::TestParamInfo<ShippedLevel>& info) {
 }
 
 /// Every level that ships a solution, through start-up and the loader as the level grid starts it.
-class ShippedLevels : public ::testing::TestWithParam<ShippedLevel> {
+class ShippedLevels : public levelplay::LevelPlayTest<ShippedLevel> {
 protected:
-    ShippedLevels() {
-        engine::Prefs::SetStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::RemoteConfigStandIn::ResetSettings();
-        engine::Log::SetQuiet(true);
-    }
-    ~ShippedLevels() override {
-        engine::Log::SetQuiet(false);
-        engine::Prefs::SetStore(nullptr);
-    }
-
-    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr) {
-        engine.scenes().LoadScene("Init");
-        if (!engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20)) return LevelRun::Outcome::TimedOut;
-        LevelRun run(GetParam().chapter, GetParam().level);
-        if (!run.Start()) return LevelRun::Outcome::TimedOut;
-        if (withSolution) {
+    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr, size_t* inputsLeft = nullptr) {
+        auto loadSolution = [&](LevelRun& run) {
             LevelRun::Solution solution;
             EXPECT_TRUE(LevelRun::LoadSolution(LevelRun::SolutionPath(run.sceneName()), solution));
             if (solutionStars) *solutionStars = solution.stars;
             run.SetSolution(std::move(solution));
-        }
-        for (int frame = 0; frame < 60 * 90; ++frame) {
-            engine.Frame(1.0f / 60.0f);
-            if (run.Poll() != LevelRun::Outcome::Running) break;
-        }
-        return run.outcome();
+        };
+        return playLevel(GetParam().chapter, GetParam().level, withSolution ? std::function<void(LevelRun&)>(loadSolution) : std::function<void(LevelRun&)>{},
+                         inputsLeft);
     }
-
-    engine::Engine engine;
 };
 
 }  // namespace
 
 TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     int stars = -1;
-    ASSERT_EQ(play(true, &stars), LevelRun::Outcome::Won);
+    size_t inputsLeft = 0;
+    ASSERT_EQ(play(true, &stars, &inputsLeft), LevelRun::Outcome::Won);
+    // Input due after the win is never made: the file would promise taps the run does not play.
+    EXPECT_EQ(inputsLeft, 0u) << "solution taps or drags come after the level is won";
     ASSERT_GE(stars, 0) << "the solution file says how many stars it collects (\"stars\")";
     engine.run(60);  // the result window opens a frame after the win, then animates in
     LevelDataStorage store;
@@ -93,8 +79,14 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     auto record = saved.GetLevelSavedData({l.chapter, l.level});
     EXPECT_TRUE(record.completed);
     EXPECT_EQ(record.foundStars, stars) << "the solution picks up the stars its file promises";
-    auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
-    EXPECT_TRUE(next.available);
+    IChaptersSettings* chapters = GameManager::Instance()->ChaptersSettings();
+    ASSERT_NE(chapters, nullptr);
+    if (chapters->GetLevelSceneName({l.chapter, l.level + 1}).empty()) {
+        // A chapter's last level has no level after it to open: it passes the chapter.
+        EXPECT_EQ(chapters->GetChapterState(l.chapter), IChaptersSettings::ChapterState::passed);
+    } else {
+        EXPECT_TRUE(saved.GetLevelSavedData({l.chapter, l.level + 1}).available);
+    }
     auto* windows = GameManager::Instance()->WindowsManager();
     ASSERT_NE(windows, nullptr);
     ASSERT_NE(windows->Top(), nullptr);
