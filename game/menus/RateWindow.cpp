@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/services/AppInfo.h"

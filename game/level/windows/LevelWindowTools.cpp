@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "game/core/IGameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/ILevelActionsController.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
-#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/TransformTweens.h"

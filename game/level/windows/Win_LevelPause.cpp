@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
-#include "engine/core/Text.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
