@@ -1,5 +1,7 @@
 #include "game/level/LevelRun.h"
 
+#include <algorithm>
+
 #include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -165,7 +167,7 @@ bool LevelRun::Start() {
 void LevelRun::OnSceneActive() {
     if (failEnded_) {
         // The level reloads after a fail has ended: that run failed.
-        outcome_ = Outcome::Failed;
+        Finish(Outcome::Failed, engine::Time::time() - levelStart_);
         return;
     }
     inLevel_ = true;
@@ -174,6 +176,17 @@ void LevelRun::OnSceneActive() {
     nextDrag_ = 0;
     releases_.clear();
     activeDrags_.clear();
+}
+
+LevelRun::Outcome LevelRun::Finish(Outcome outcome, double levelTime) {
+    outcome_ = outcome;
+    if (const size_t left = inputsLeft()) {
+        const double next = std::min(nextTap_ < taps_.size() ? taps_[nextTap_].time : 1e30,
+                                     nextDrag_ < drags_.size() ? drags_[nextDrag_].time : 1e30);
+        Log::Warning("Level run: {0} at {1} s with {2} solution input(s) never made (the first due at {3} s)",
+                     outcome == Outcome::Won ? "won" : "lost", levelTime, left, next);
+    }
+    return outcome_;
 }
 
 LevelRun::Outcome LevelRun::Poll() {
@@ -186,16 +199,10 @@ LevelRun::Outcome LevelRun::Poll() {
             if (type == PellixFailType::pellixGotStuck) stuck_ = true;
         });
     }
-    if (stuck_) {
-        // Stuck never ends by itself: the run is lost as soon as it starts.
-        outcome_ = Outcome::Failed;
-        return outcome_;
-    }
-    if (lc->LevelCompleteFlag()) {
-        outcome_ = Outcome::Won;
-        return outcome_;
-    }
     const double t = engine::Time::time() - levelStart_;
+    // Stuck never ends by itself: the run is lost as soon as it starts.
+    if (stuck_) return Finish(Outcome::Failed, t);
+    if (lc->LevelCompleteFlag()) return Finish(Outcome::Won, t);
     auto& input = engine::Engine::current().system<engine::InputSystem>();
     for (auto it = releases_.begin(); it != releases_.end();) {
         if (t >= it->first) {

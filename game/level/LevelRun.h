@@ -77,10 +77,15 @@ public:
     /// Advance with the frames: call once per frame (after Engine::Frame).
     Outcome Poll();
     Outcome outcome() const { return outcome_; }
+    /// Taps and drags of the solution not yet begun. The run ends at the win or the fail, so a
+    /// solution whose input comes later never makes it (a star tapped after the exit, say).
+    size_t inputsLeft() const { return (taps_.size() - nextTap_) + (drags_.size() - nextDrag_); }
     const std::string& sceneName() const { return sceneName_; }
 
 private:
     void OnSceneActive();
+    /// Ends the run; says in the log when solution input was still to come.
+    Outcome Finish(Outcome outcome, double levelTime);
     ILevelDataStorage::Level level_;
     std::string sceneName_;
     std::vector<Tap> taps_;

@@ -153,16 +153,19 @@ TEST_F(LevelSessionWindowsTest, ALevelBehindTheRealCurtainsWaitsForThemAndAFailR
     EXPECT_EQ(Time::timeScale(), 1.0f) << "the black screen is no curtain";
 }
 
-// The chapter's level grid is not there, so the loader refuses the pause window's level list: the
-// player can still continue, and the level's own flows (here the win) still run.
+// The chapter's level grid is not there (no scene file is named for a fifth chapter), so the loader
+// refuses the pause window's level list: the player can still continue, and the level's own flows
+// (here the win) still run.
 TEST_F(LevelSessionWindowsTest, ARefusedLevelListLeavesThePausedLevelPlayable) {
-    StartLevel("L1_3");
+    chapters->chapters.push_back(MakeChapter(5, 3));
+    RegisterLevel("L5_3", [] { engine::Instantiate(engine::Resources::Load(kUILevel)); });
+    StartLevel("L5_3");
     UI("PauseButton")->GetComponent<engine::Button>()->Press();
     ASSERT_TRUE(runUntil([&] { return rooms->GetCurrentRoom() == RoomType::levelPause; }));
     {
         engine::LogCapture log;
         ButtonAt("Box/Levels")->Press();
-        EXPECT_THAT(FlowErrors(log), testing::ElementsAre("Loader: there is no scene \"LevelSelectChapter1\""));
+        EXPECT_THAT(FlowErrors(log), testing::ElementsAre("Loader: there is no scene \"LevelSelectChapter5\""));
     }
     frames(30);
     EXPECT_EQ(OpenWindows().size(), 1u);

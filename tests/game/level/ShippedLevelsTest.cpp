@@ -15,6 +15,7 @@
 #include "game/core/windows/WindowsManager.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameHintsSettings.h"
+#include "game/level/IChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/level/SkipHintController.h"
 #include "game/level/LevelRun.h"
@@ -59,7 +60,7 @@ protected:
         engine::Prefs::SetStore(nullptr);
     }
 
-    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr) {
+    LevelRun::Outcome play(bool withSolution, int* solutionStars = nullptr, size_t* inputsLeft = nullptr) {
         engine.scenes().LoadScene("Init");
         if (!engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20)) return LevelRun::Outcome::TimedOut;
         LevelRun run(GetParam().chapter, GetParam().level);
@@ -74,6 +75,7 @@ protected:
             engine.Frame(1.0f / 60.0f);
             if (run.Poll() != LevelRun::Outcome::Running) break;
         }
+        if (inputsLeft) *inputsLeft = run.inputsLeft();
         return run.outcome();
     }
 
@@ -84,7 +86,10 @@ protected:
 
 TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     int stars = -1;
-    ASSERT_EQ(play(true, &stars), LevelRun::Outcome::Won);
+    size_t inputsLeft = 0;
+    ASSERT_EQ(play(true, &stars, &inputsLeft), LevelRun::Outcome::Won);
+    // Input due after the win is never made: the file would promise taps the run does not play.
+    EXPECT_EQ(inputsLeft, 0u) << "solution taps or drags come after the level is won";
     ASSERT_GE(stars, 0) << "the solution file says how many stars it collects (\"stars\")";
     engine.run(60);  // the result window opens a frame after the win, then animates in
     LevelDataStorage store;
@@ -93,8 +98,14 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
     auto record = saved.GetLevelSavedData({l.chapter, l.level});
     EXPECT_TRUE(record.completed);
     EXPECT_EQ(record.foundStars, stars) << "the solution picks up the stars its file promises";
-    auto next = saved.GetLevelSavedData({l.chapter, l.level + 1});
-    EXPECT_TRUE(next.available);
+    IChaptersSettings* chapters = GameManager::Instance()->ChaptersSettings();
+    ASSERT_NE(chapters, nullptr);
+    if (chapters->GetLevelSceneName({l.chapter, l.level + 1}).empty()) {
+        // A chapter's last level has no level after it to open: it passes the chapter.
+        EXPECT_EQ(chapters->GetChapterState(l.chapter), IChaptersSettings::ChapterState::passed);
+    } else {
+        EXPECT_TRUE(saved.GetLevelSavedData({l.chapter, l.level + 1}).available);
+    }
     auto* windows = WindowsSystem::WindowsManager::instance();
     ASSERT_NE(windows, nullptr);
     ASSERT_NE(windows->Top(), nullptr);

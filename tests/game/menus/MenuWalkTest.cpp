@@ -73,6 +73,21 @@ protected:
         engine::Input::InjectKeyUp(engine::KeyCode::Escape);
         engine.run(1, kDt);
     }
+    /// The scene "ComicBook" is reached and holds a comic book.
+    void ComicOpened(ComicsController*& comic) {
+        ASSERT_TRUE(RunUntilScene("ComicBook"));
+        EXPECT_EQ(Room(), RoomType::comicBook);
+        comic = engine::FindObjectOfType<ComicsController>();
+        ASSERT_NE(comic, nullptr);
+        ASSERT_NE(comic->comicBook.get(), nullptr) << engine::Prefs::GetString("ComicsLevel");
+    }
+    /// Runs until every page of the comic has been dropped onto the screen.
+    void EveryPageDropped(ComicsController* comic) {
+        const int pages = int(comic->comicBook->comicsSheets.size());
+        engine.runUntil([&] { return comic->slidesRoot && comic->slidesRoot->transform()->childCount() == pages; }, 60 * 20, kDt);
+        ASSERT_NE(comic->slidesRoot.get(), nullptr);
+        EXPECT_EQ(comic->slidesRoot->transform()->childCount(), pages);
+    }
     void StartUp() {
         engine.scenes().LoadScene("Init");
         ASSERT_TRUE(RunUntilScene("MainMenu"));
@@ -86,16 +101,12 @@ TEST_F(MenuWalk, FirstPlayShowsTheIntroComicThenStartsTheFirstLevel) {
     StartUp();
     Tap("PlayButton");
     EXPECT_EQ(engine::Prefs::GetString("ComicsLevel"), R"({"chapterNum":1,"levelNum":1})");
-    ASSERT_TRUE(RunUntilScene("ComicBook"));
-    EXPECT_EQ(Room(), RoomType::comicBook);
-    auto* comic = engine::FindObjectOfType<ComicsController>();
-    ASSERT_NE(comic, nullptr);
-    ASSERT_NE(comic->comicBook.get(), nullptr);
+    ComicsController* comic = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ComicOpened(comic));
     const int pages = int(comic->comicBook->comicsSheets.size());
     EXPECT_GE(pages, 4);
     EXPECT_LE(pages, 6);
-    engine.runUntil([&] { return comic->slidesRoot && comic->slidesRoot->transform()->childCount() == pages; }, 60 * 20, kDt);
-    EXPECT_EQ(comic->slidesRoot->transform()->childCount(), pages);
+    EveryPageDropped(comic);
     ASSERT_TRUE(RunUntilScene("Level_1_1"));
     EXPECT_EQ(Room(), RoomType::level);
     // The level's opening script takes the intro flag at level start and clears it, so a reload
@@ -138,6 +149,30 @@ TEST_F(MenuWalk, FromTheChapterPagerIntoALevelAndBackToTheMainMenu) {
     Back();
     ASSERT_TRUE(RunUntilScene("MainMenu"));
     EXPECT_EQ(Room(), RoomType::mainMenu);
+}
+
+TEST_F(MenuWalk, TheLastSiteLevelWonLeadsThroughTheOutroComicToTheChapterPager) {
+    StartUp();
+    GameManager::Instance()->Loader()->LoadScene("Level_1_20", RoomType::level);
+    ASSERT_TRUE(RunUntilScene("Level_1_20"));
+    auto* level = engine::FindObjectOfType<LevelController>();
+    ASSERT_NE(level, nullptr);
+    engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
+    ASSERT_NE(level->levelActionsController(), nullptr);
+    level->levelActionsController()->onPellixExit().invoke();
+    engine.runUntil([&] { return engine::FindGameObject("Next") != nullptr; }, 600, kDt);
+    engine.run(180, kDt);
+    Tap("Next");
+    EXPECT_EQ(engine::Prefs::GetString("ComicsLevel"), R"({"chapterNum":1,"levelNum":20})");
+    ComicsController* comic = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ComicOpened(comic));
+    EXPECT_EQ(comic->comicBook->comicsType, ComicBook::ComicsType::outro);
+    EXPECT_GE(comic->comicBook->comicsSheets.size(), 1u);
+    EveryPageDropped(comic);
+    // After the last page the comic goes on by itself, to the chapter books rather than a level.
+    ASSERT_TRUE(RunUntilScene("ChapterSelect"));
+    EXPECT_EQ(Room(), RoomType::chapterSelect);
+    EXPECT_NE(engine::Prefs::GetString("LevelSaveDataList").find(R"("levelNum":20},"foundStars")"), std::string::npos);
 }
 
 TEST_F(MenuWalk, RussianSwitchesEveryVisibleLabelAndBackClosesTheOptionsStepByStep) {
