@@ -176,7 +176,7 @@ class SessionProbe : public engine::Behaviour, public IConfigurable {
 public:
     void Configurate(ILevelController* controller) override {
         Note(name() + " configured");
-        ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+        ILevelActionsController* hub = HubOf(controller);
         if (!hub) return;
         hub->onLevelStart().add(this, [this] { Note(name() + " level start"); });
         hub->onPause().add(this, [this](bool p) { Note(engine::Format("{0} onPause {1}", name(), p)); });
