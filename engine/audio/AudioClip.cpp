@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

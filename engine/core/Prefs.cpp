@@ -5,7 +5,6 @@
 #include <system_error>
 #include <utility>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -159,8 +158,15 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::openReadOnly(std::string& error) 
     // that nobody changes while it is read (which skips the locks, and an unmerged write-ahead log).
     std::string uri = "file:";
     for (char c : path_) {
-        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        else uri += c;
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        } else {
+            uri += c;
+        }
     }
     for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
         close();

@@ -8,7 +8,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 
 namespace engine {
 

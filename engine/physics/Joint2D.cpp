@@ -118,6 +118,17 @@ void Joint2D::sync() {
     apply();
 }
 
+template <class D>
+D Joint2D::Frame::def(bool collideConnected) const {
+    D d;
+    d.bodyA = a;
+    d.bodyB = b;
+    d.localAnchorA = a->GetLocalPoint(toB2(anchorA));
+    d.localAnchorB = b->GetLocalPoint(toB2(anchorB));
+    d.collideConnected = collideConnected;
+    return d;
+}
+
 // ---- hinge -----------------------------------------------------------------------------------------
 
 void HingeJoint2D::describe(Schema& s) {
@@ -130,13 +141,8 @@ void HingeJoint2D::describe(Schema& s) {
 ENGINE_REGISTER(HingeJoint2D)
 
 b2Joint* HingeJoint2D::create(PhysicsWorld& world, const Frame& f) {
-    b2RevoluteJointDef d;
-    d.bodyA = f.a;
-    d.bodyB = f.b;
-    d.localAnchorA = f.a->GetLocalPoint(toB2(f.anchorA));
-    d.localAnchorB = f.b->GetLocalPoint(toB2(f.anchorB));
+    auto d = f.def<b2RevoluteJointDef>(enableCollision);
     d.referenceAngle = f.b->GetAngle() - f.a->GetAngle();
-    d.collideConnected = enableCollision;
     return world.box2d().CreateJoint(&d);
 }
 
@@ -168,14 +174,9 @@ void WheelJoint2D::describe(Schema& s) {
 ENGINE_REGISTER(WheelJoint2D)
 
 b2Joint* WheelJoint2D::create(PhysicsWorld& world, const Frame& f) {
-    b2WheelJointDef d;
-    d.bodyA = f.a;
-    d.bodyB = f.b;
-    d.localAnchorA = f.a->GetLocalPoint(toB2(f.anchorA));
-    d.localAnchorB = f.b->GetLocalPoint(toB2(f.anchorB));
+    auto d = f.def<b2WheelJointDef>(enableCollision);
     float a = suspension.angle * kDeg2Rad;
     d.localAxisA = f.a->GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
-    d.collideConnected = enableCollision;
     return world.box2d().CreateJoint(&d);
 }
 
@@ -215,15 +216,10 @@ ENGINE_REGISTER(DistanceJoint2D)
 
 b2Joint* DistanceJoint2D::create(PhysicsWorld& world, const Frame& f) {
     if (autoConfigureDistance) distance = (f.anchorB - f.anchorA).length();
-    b2DistanceJointDef d;
-    d.bodyA = f.a;
-    d.bodyB = f.b;
-    d.localAnchorA = f.a->GetLocalPoint(toB2(f.anchorA));
-    d.localAnchorB = f.b->GetLocalPoint(toB2(f.anchorB));
+    auto d = f.def<b2DistanceJointDef>(enableCollision);
     d.length = std::max(distance, b2_linearSlop);
     d.minLength = maxDistanceOnly ? b2_linearSlop : d.length;
     d.maxLength = d.length;
-    d.collideConnected = enableCollision;
     return world.box2d().CreateJoint(&d);
 }
 
@@ -244,13 +240,8 @@ void FixedJoint2D::describe(Schema& s) {
 ENGINE_REGISTER(FixedJoint2D)
 
 b2Joint* FixedJoint2D::create(PhysicsWorld& world, const Frame& f) {
-    b2WeldJointDef d;
-    d.bodyA = f.a;
-    d.bodyB = f.b;
-    d.localAnchorA = f.a->GetLocalPoint(toB2(f.anchorA));
-    d.localAnchorB = f.b->GetLocalPoint(toB2(f.anchorB));
+    auto d = f.def<b2WeldJointDef>(enableCollision);
     d.referenceAngle = f.b->GetAngle() - f.a->GetAngle();
-    d.collideConnected = enableCollision;
     return world.box2d().CreateJoint(&d);
 }
 

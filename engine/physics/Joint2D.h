@@ -78,6 +78,10 @@ protected:
         b2Body* b;     // this body
         Vec2 anchorA;  // world anchors
         Vec2 anchorB;
+        /// A Box2D joint record of kind D with both bodies, each anchor in its own body's frame
+        /// and the collision flag filled in; the kind's own settings are left to the caller.
+        template <class D>
+        D def(bool collideConnected) const;
     };
     virtual b2Joint* create(PhysicsWorld& world, const Frame& f) = 0;
     /// Copies settings to the live joint.

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/ServicePump.h"
 

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "engine/core/Text.h"
+#include "engine/core/CaseMapping.h"
+#include "engine/core/TextParse.h"
 
 namespace engine {
 namespace {

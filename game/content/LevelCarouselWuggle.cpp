@@ -56,7 +56,7 @@ void LevelCarouselWuggle::OnHit() {
         if (!me) return;
         ILevelController* level = me->levelController.get();
         if (IPellixController* hero = level ? level->GetPellixController() : nullptr) hero->Flip();
-        if (ILevelActionsController* hub = level ? level->levelActionsController() : nullptr)
+        if (ILevelActionsController* hub = HubOf(level))
             hub->onPellixFailStart().invoke(PellixFailType::pellixShoot);
         else
             engine::Log::Error("LevelCarouselWuggle {0}: was not configured; the shot starts no fail", me->name());

@@ -41,13 +41,13 @@ void LevelFirstController::Configurate(ILevelController* controller) {
     GameManager* gm = GameManager::Existing();
     if (!debug && gm && gm->TempVariables()) showIntro = gm->TempVariables()->showIntro;
     if (engine::Image* panel = darkPanel.get()) panel->color = engine::Color::black();
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (hub && !startToken_) startToken_ = hub->onLevelStart().add([this] { OnLevelStart(); });
 }
 
 void LevelFirstController::OnLevelStart() {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr; hub && startToken_) {
+    if (ILevelActionsController* hub = HubOf(controller); hub && startToken_) {
         hub->onLevelStart().remove(startToken_);
         startToken_ = 0;
     }
@@ -63,7 +63,7 @@ void LevelFirstController::OnLevelStart() {
 
 void LevelFirstController::OnDestroy() {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr; hub && startToken_)
+    if (ILevelActionsController* hub = HubOf(controller); hub && startToken_)
         hub->onLevelStart().remove(startToken_);
     startToken_ = 0;
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -100,7 +100,7 @@ void LevelFridgeController::NuclearExplosion() {
 
 void LevelFridgeController::ShowCharredPellix() {
     ILevelController* level = levelController.get();
-    ILevelActionsController* hub = level ? level->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(level);
     if (!hub) {
         engine::Log::Error("LevelFridgeController {0}: was not configured; the blast starts no fail", name());
         return;

@@ -10,13 +10,13 @@ namespace PellixScripts {
 void LevelSecondController::Configurate(ILevelController* controller) {
     levelController.reset(controller);
     pellixController.reset(controller ? controller->GetPellixController() : nullptr);
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (hub && !startToken_) startToken_ = hub->onLevelStart().add([this] { OnLevelStart(); });
 }
 
 void LevelSecondController::OnLevelStart() {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr; hub && startToken_) {
+    if (ILevelActionsController* hub = HubOf(controller); hub && startToken_) {
         hub->onLevelStart().remove(startToken_);
         startToken_ = 0;
     }
@@ -38,7 +38,7 @@ void LevelSecondController::UpdateFingersPos() {
 
 void LevelSecondController::OnDestroy() {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr; hub && startToken_)
+    if (ILevelActionsController* hub = HubOf(controller); hub && startToken_)
         hub->onLevelStart().remove(startToken_);
     startToken_ = 0;
 }

@@ -4,10 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextParse.h"
 #include "game/core/StoredEntry.h"
 
 namespace storetext {

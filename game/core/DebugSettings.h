@@ -1,7 +1,5 @@
 #pragma once
-#include <string_view>
+#include "engine/core/EnumNames.h"
 
 /// Which environment the remote-configuration fetch uses.
-enum class DebugSettings { none = 0, googleplay = 1, ios = 2, editor = 3 };
-
-std::string_view enumName(DebugSettings d);
+ENGINE_ENUM(DebugSettings, "none", none = 0, googleplay = 1, ios = 2, editor = 3)

@@ -53,7 +53,7 @@ void DebugLevelCompleteButton::OnEnable() {
 
 void DebugLevelCompleteButton::LevelCompleteButton() {
     ILevelController* level = engine::FindObjectOfType<ILevelController>();
-    ILevelActionsController* hub = level ? level->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(level);
     if (!hub) {
         engine::Log::Error("DebugLevelCompleteButton: no level is running; nothing to complete");
         return;

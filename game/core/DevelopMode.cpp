@@ -1,8 +1,8 @@
 #include "game/core/DevelopMode.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"

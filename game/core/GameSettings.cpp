@@ -4,45 +4,6 @@
 #include "game/menus/LanguageSettings.h"
 #include "game/services/ads/AdSettings.h"
 
-namespace {
-struct NamedValue {
-    SettName value;
-    std::string_view name;
-};
-constexpr NamedValue kNames[] = {
-    {SettName::none, "none"},
-    {SettName::settingsType, "settingsType"},
-    {SettName::adSettings, "adSettings"},
-    {SettName::notificationSettings, "notificationSettings"},
-    {SettName::notificationVariants, "notificationVariants"},
-    {SettName::languageSettings, "languageSettings"},
-    {SettName::amplitudeSettings, "amplitudeSettings"},
-    {SettName::bannerSettings, "bannerSettings"},
-    {SettName::rateUsSettings, "rateUsSettings"},
-    {SettName::crossPromoSettings, "crossPromoSettings"},
-    {SettName::gameHintsSettings, "gameHintsSettings"},
-    {SettName::remoteConfigSettings, "remoteConfigSettings"},
-    {SettName::googleAnalyticsSettings, "googleAnalyticsSettings"},
-    {SettName::suitsSettings, "suitsSettings"},
-    {SettName::suitOfferSettings, "suitOfferSettings"},
-};
-}  // namespace
-
-std::string_view enumName(SettName n) {
-    for (auto& v : kNames)
-        if (v.value == n) return v.name;
-    return "none";
-}
-
-bool enumFromName(std::string_view name, SettName& out) {
-    for (auto& v : kNames)
-        if (v.name == name) {
-            out = v.value;
-            return true;
-        }
-    return false;
-}
-
 GameSettings::GameSettings() {
     // Each JSON section starts as its record's defaults; the resource's texts replace them. The
     // records of sections whose readers are not built yet start as an empty object, which reads

@@ -5,16 +5,6 @@
 #include "engine/services/RemoteConfig.h"
 #include "game/core/Options.h"
 
-std::string_view enumName(DebugSettings d) {
-    switch (d) {
-        case DebugSettings::none: return "none";
-        case DebugSettings::googleplay: return "googleplay";
-        case DebugSettings::ios: return "ios";
-        case DebugSettings::editor: return "editor";
-    }
-    return "none";
-}
-
 RemoteConfigController::~RemoteConfigController() {
     if (subscription_ && engine::Engine::exists()) engine::RemoteConfigStandIn::Get().FetchCompleted.remove(subscription_);
 }

@@ -5,11 +5,11 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Schema.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "game/core/StoredEntry.h"
 #include "game/core/TimeService.h"

@@ -1,5 +1,7 @@
 #pragma once
 // One-line setters of a transform's local pose.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 class TransformUtil {
@@ -18,4 +20,9 @@ public:
     static void setScaleXY(engine::Transform& t, float x, float y);
     /// The local rotation becomes a turn of `angle` degrees about the view axis.
     static void rotate(engine::Transform& t, int angle);
+    /// The transform of a referenced object; null once the object is gone (or never set).
+    static engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& object) {
+        engine::GameObject* g = object.get();
+        return g ? g->transform() : nullptr;
+    }
 };

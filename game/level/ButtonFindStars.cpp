@@ -14,12 +14,6 @@
 #include "game/level/ILevelController.h"
 #include "game/level/ItemStar.h"
 
-namespace {
-
-ILevelActionsController* HubOf(ILevelController* controller) { return controller ? controller->levelActionsController() : nullptr; }
-
-}  // namespace
-
 void ButtonFindStars::describe(engine::Schema& s) {
     s.field("disabled", &ButtonFindStars::disabled)
         .method("FindStarsButton", &ButtonFindStars::FindStarsButton)

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"

@@ -12,7 +12,7 @@ ENGINE_REGISTER(ButtonPause)
 
 void ButtonPause::Pause() {
     ILevelController* controller = engine::FindObjectOfType<ILevelController>();
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (!hub) {
         engine::Log::Error("{0}: ButtonPause finds no level in the scene; the press is ignored", gameObject()->name());
         return;

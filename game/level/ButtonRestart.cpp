@@ -17,7 +17,7 @@ ENGINE_REGISTER(ButtonRestart)
 
 void ButtonRestart::RestartButton() {
     ILevelController* controller = engine::FindObjectOfType<ILevelController>();
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (!withFadeToBlack) {
         if (!hub) {
             engine::Log::Error("{0}: ButtonRestart finds no level in the scene; the press is ignored",

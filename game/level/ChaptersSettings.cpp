@@ -19,27 +19,6 @@ std::optional<int> StoredInt(const std::string& key) {
 
 }  // namespace
 
-std::string_view enumName(IChaptersSettings::ChapterState state) {
-    using S = IChaptersSettings::ChapterState;
-    switch (state) {
-        case S::locked: return "locked";
-        case S::readyForUnlock: return "readyForUnlock";
-        case S::unlocked: return "unlocked";
-        case S::passed: return "passed";
-    }
-    return "";
-}
-
-bool enumFromName(std::string_view name, IChaptersSettings::ChapterState& out) {
-    using S = IChaptersSettings::ChapterState;
-    for (S s : {S::locked, S::readyForUnlock, S::unlocked, S::passed})
-        if (enumName(s) == name) {
-            out = s;
-            return true;
-        }
-    return false;
-}
-
 void IChaptersSettings::Level::describeRecord(engine::RecordSchema<Level>& s) {
     s.field("levelNum", &Level::levelNum)
         .field("levelSceneName", &Level::levelSceneName)

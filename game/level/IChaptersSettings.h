@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Schema.h"
 #include "game/level/ILevelDataStorage.h"
 #include "game/services/ads/BannerPosition.h"
@@ -17,13 +18,9 @@ class Sprite;
 
 class IChaptersSettings {
 public:
-    /// Stored as its number under "Chapter{0}State".
-    enum class ChapterState {
-        locked = 0,
-        readyForUnlock = 1,
-        unlocked = 2,
-        passed = 3,
-    };
+    /// Stored as its number under "Chapter{0}State"; enumName answers "" for a number outside
+    /// the enumeration.
+    ENGINE_MEMBER_ENUM(ChapterState, "", locked = 0, readyForUnlock = 1, unlocked = 2, passed = 3)
 
     /// The design record of one level.
     struct Level {
@@ -82,7 +79,3 @@ public:
     /// until the description changes.
     virtual const Level* GetLevel(const ILevelDataStorage::Level& level) = 0;
 };
-
-/// The state's name ("readyForUnlock"); "" for a number outside the enumeration.
-std::string_view enumName(IChaptersSettings::ChapterState state);
-bool enumFromName(std::string_view name, IChaptersSettings::ChapterState& out);

@@ -18,7 +18,7 @@ public:
     virtual engine::Event<PellixFailType>& onPellixFailEnd() = 0;
     /// Nothing raises it.
     virtual engine::Event<>& onLevelComplete() = 0;
-    /// A star was collected: its index.
+    /// A star was collected: the run's found-star count with it (1..3).
     virtual engine::Event<int>& onStarFound() = 0;
     /// A star's flight to the panel ended: its slot 0..2.
     virtual engine::Event<int>& onStarInPanel() = 0;

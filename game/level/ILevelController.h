@@ -23,6 +23,11 @@ public:
     virtual void SetNewRecord(bool value) = 0;
     /// Ends a fail: raises onPellixFailEnd(failType) when it has subscribers.
     virtual void SetFailEvent(PellixFailType failType) = 0;
+    /// The level is won.
     virtual bool LevelCompleteFlag() = 0;
-    virtual void SetLevelCompleteFlag(bool value) = 0;
 };
+
+/// The hub of `controller`; null without a controller or before the hub exists.
+inline ILevelActionsController* HubOf(ILevelController* controller) {
+    return controller ? controller->levelActionsController() : nullptr;
+}

@@ -5,9 +5,9 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -16,8 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Easing.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/Proxy.h"
@@ -109,7 +109,7 @@ void ItemStar::Collect() {
 
     IGameManager* holder = GameManager::Existing();
     if (::Proxy* proxy = holder ? holder->Proxy() : nullptr) proxy->PlaySound(engine::Format("star{0}", n + 1), 0, 1, 1, false);
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) hub->onStarFound().invoke(n + 1);
+    if (ILevelActionsController* hub = HubOf(controller)) hub->onStarFound().invoke(n + 1);
 
     TurnToGold();
     if (engine::GameObject* container = engine::FindGameObject("level_container"))
@@ -203,7 +203,7 @@ engine::Routine ItemStar::Fly(int slot, Vec3 target) {
 
 void ItemStar::OnFinishStarMove(int slot) {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) hub->onStarInPanel().invoke(slot);
+    if (ILevelActionsController* hub = HubOf(controller)) hub->onStarInPanel().invoke(slot);
     if (engine::Transform* ps = transform()->Find("ps"))
         if (auto* particles = ps->gameObject()->GetComponent<engine::ParticleSystem>()) particles->Stop();
     engine::Destroy(this);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"
 #include "game/core/ILoader.h"
@@ -19,6 +20,7 @@
 #include "game/level/GameHintsSettings.h"
 #include "game/level/ILevelController.h"
 #include "game/level/ILevelDataStorage.h"
+#include "game/level/ILevelResultWindow.h"
 #include "game/level/IPaused.h"
 #include "game/level/IPellixController.h"
 #include "game/services/analytics/IAnalyticsController.h"
@@ -32,11 +34,14 @@ namespace {
 /// The progress number whose first start is reported on its own.
 constexpr int kReportedFirstStart = 38;
 
-void OpenWindow(CanvasWins kind) {
+/// Makes and shows the window of `kind`; `setUp` runs on the made panel before it shows.
+void OpenWindow(CanvasWins kind, const std::function<void(engine::GameObject& panel)>& setUp = {}) {
     engine::GameObject* panel = WindowsSystem::WinStorage::GetWindowByName(kind);
     if (!panel) return;  // WinStorage has logged the missing resource
-    if (WindowsSystem::WindowContainer* window = WindowsSystem::WindowsManager::instance()->CreateWindow(panel))
-        window->Show();
+    WindowsSystem::WindowContainer* window = WindowsSystem::WindowsManager::instance()->CreateWindow(panel);
+    if (!window) return;
+    if (setUp && window->GetContent()) setUp(*window->GetContent()->gameObject());
+    window->Show();
 }
 
 void StopHero(ILevelController* controller) {
@@ -85,12 +90,6 @@ std::optional<LevelActionsController::Level> LevelActionsController::KnownLevel(
     return level;
 }
 
-bool LevelActionsController::IsWon() const {
-    if (won_) return true;
-    ILevelController* controller = levelController.get();
-    return controller && controller->LevelCompleteFlag();
-}
-
 bool LevelActionsController::TryToLeave(const char* what) {
     if (leaving_) {
         Log::Info("{0} ignored: the level is already being left", what);
@@ -109,7 +108,8 @@ void LevelActionsController::Configurate(ILevelController* controller) {
     levelController.reset(controller);
     Subscribe();
     // The level runs from here, whatever the scene before it left the time scale at.
-    ApplyPause(false, 1);
+    engine::Time::setTimeScale(1);
+    ApplyPause(false);
 
     std::optional<Level> level = KnownLevel(controller);
     GameStateTools* tools = GameManager::Instance()->GameStateTools();
@@ -154,7 +154,7 @@ void LevelActionsController::Unsubscribe() {
 
 void LevelActionsController::OnPauseButton(bool pause) {
     if (pause) {
-        if (paused_) {
+        if (IsPaused()) {
             Log::Info("Pause ignored: the pause window is already open");
             return;
         }
@@ -166,24 +166,21 @@ void LevelActionsController::OnPauseButton(bool pause) {
             Log::Info("Pause ignored: the level is being left");
             return;
         }
-        const float found = engine::Time::timeScale();
-        paused_ = true;
-        timeScaleOnContinue_ = found;
-        ApplyPause(true, 0);
+        pauseHold_.Hold();
+        ApplyPause(true);
         return;
     }
-    if (!paused_) {
+    if (!IsPaused()) {
         // Time is held by someone else (the curtains, the win, a window); it is theirs to give back.
         Log::Info("Continue ignored: nothing is paused");
         return;
     }
-    paused_ = false;
-    ApplyPause(false, timeScaleOnContinue_);
+    pauseHold_.Release();
+    ApplyPause(false);
 }
 
-void LevelActionsController::ApplyPause(bool pause, float timeScale) {
+void LevelActionsController::ApplyPause(bool pause) {
     Log::Info("Pause");
-    engine::Time::setTimeScale(timeScale);
     TellPausedObjects(pause);
     if (pause) OpenWindow(CanvasWins::levelPausePanel);
     onPause_.invoke(pause);
@@ -250,16 +247,17 @@ void LevelActionsController::OnPellixExit() {
         }
     }
 
-    if (controller) controller->SetLevelCompleteFlag(true);
     GameStateTools* tools = holder->GameStateTools();
     if (tools) tools->IncSessionPassedLevelCounter();
-    ShowPLC();
+    ShowPLC({stars, controller && controller->NewRecord()});
     // Game time stays stopped until the next scene's configure pass.
 }
 
-void LevelActionsController::ShowPLC() {
+void LevelActionsController::ShowPLC(const LevelResult& result) {
     IGameManager* holder = GameManager::Instance();
-    OpenWindow(CanvasWins::levelCompletePanel);
+    OpenWindow(CanvasWins::levelCompletePanel, [&result](engine::GameObject& panel) {
+        if (ILevelResultWindow* window = panel.GetComponent<ILevelResultWindow>()) window->SetResult(result);
+    });
     if (::Proxy* proxy = holder->Proxy()) proxy->PlaySound("pellix_yahoo", 0, 1, 1, true, -1);
     const bool rateShown = Hooks().showRateWindow ? Hooks().showRateWindow() : false;
     if (::TempVariables* temp = holder->TempVariables()) temp->rateShownAfterLevel = rateShown;

@@ -12,10 +12,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Schema.h"
+#include "engine/core/TimeHold.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelDataStorage.h"
 
 class ILevelController;
+struct LevelResult;
 
 /// What the win asks of services that are reached by hook until they exist: left empty it
 /// answers its safe default (no rate prompt shown).
@@ -65,14 +67,15 @@ public:
     void OnPellixFailEnd(PellixFailType failType);
     void OnRestartButton();
 
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const { return pauseHold_.holding(); }
     /// The time scale that continue will give back.
-    float TimeScaleOnContinue() const { return timeScaleOnContinue_; }
-    void SetTimeScaleOnContinue(float scale) { timeScaleOnContinue_ = scale; }
+    float TimeScaleOnContinue() const { return pauseHold_.found(); }
+    void SetTimeScaleOnContinue(float scale) { pauseHold_.SetFound(scale); }
     /// A fail has started and not ended.
     bool IsFailing() const { return failing_; }
-    /// The win has run.
-    bool IsWon() const;
+    /// The win has run: the one record of it, which the level controller's LevelCompleteFlag
+    /// answers.
+    bool IsWon() const { return won_; }
     /// True once the level is being left (a fail's reload, a restart or the next level); the
     /// first caller gets true and marks it, later ones get false and `what` is logged as ignored.
     bool TryToLeave(const char* what);
@@ -87,10 +90,10 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
-    /// The pause step itself: time, the pausable objects, the window, the event.
-    void ApplyPause(bool pause, float timeScale);
+    /// The pause step after time: the pausable objects, the window, the event.
+    void ApplyPause(bool pause);
     void TellPausedObjects(bool pause);
-    void ShowPLC();
+    void ShowPLC(const LevelResult& result);
 
     engine::Event<bool> onPause_;
     engine::Event<> onLevelStart_;
@@ -106,8 +109,8 @@ private:
     engine::Event<PellixFailType> onFailStartAccepted_;
 
     bool subscribed_ = false;
-    bool paused_ = false;
-    float timeScaleOnContinue_ = 1;
+    /// Held from the pause to the continue.
+    engine::TimeHold pauseHold_;
     bool failing_ = false;
     bool won_ = false;
     bool leaving_ = false;

@@ -23,6 +23,11 @@ ENGINE_REGISTER(LevelController)
 
 ILevelActionsController* LevelController::levelActionsController() { return hub_.get(); }
 
+bool LevelController::LevelCompleteFlag() {
+    const LevelActionsController* hub = hub_.get();
+    return hub && hub->IsWon();
+}
+
 void LevelController::Start() {
     if (auto* sound = SoundSystem::SoundManager::instance()) sound->EmptyCall();
 
@@ -70,7 +75,7 @@ void LevelController::OnDisable() {
 void LevelController::OnDestroy() { StopWaitingForCurtains(); }
 
 void LevelController::OnApplicationFocus(bool focused) {
-    if (focused || levelCompleteFlag_) return;
+    if (focused || LevelCompleteFlag()) return;
     if (LevelActionsController* hub = hub_.get()) hub->onPauseButton().invoke(true);
 }
 
@@ -84,7 +89,7 @@ void LevelController::StopWaitingForCurtains() {
 void LevelController::OnCurtainsOpened() {
     StopWaitingForCurtains();
     LevelActionsController* hub = hub_.get();
-    if (levelCompleteFlag_ || (hub && hub->IsWon())) return;  // the win keeps time stopped
+    if (LevelCompleteFlag()) return;  // the win keeps time stopped
     if (hub && hub->IsPaused()) {
         // Paused under the curtains: the level runs once the pause window is left.
         hub->SetTimeScaleOnContinue(1);
@@ -119,7 +124,13 @@ void LevelController::ConfigurateAll() {
     }
 }
 
-void LevelController::OnStarFound(int) { ++foundStars; }
+void LevelController::OnStarFound(int foundNow) {
+    if (foundNow <= foundStars) {
+        Log::Error("LevelController: a star reports {0} found while {1} are counted; ignored", foundNow, foundStars);
+        return;
+    }
+    foundStars = foundNow;
+}
 
 std::optional<LevelController::Level> LevelController::FindCurrentLevel() {
     if (!levelLookedUp_) {

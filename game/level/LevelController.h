@@ -20,7 +20,7 @@ public:
 
     /// The hero, found in the configure pass or registered by the hero itself.
     engine::Ref<IPellixController> pellixController;
-    /// Stars found in this run (each star found adds one).
+    /// Stars found in this run, as the last star collected reported it.
     int foundStars = 0;
 
     void Start() override;
@@ -40,8 +40,8 @@ public:
     bool NewRecord() override { return newRecord_; }
     void SetNewRecord(bool value) override { newRecord_ = value; }
     void SetFailEvent(PellixFailType failType) override;
-    bool LevelCompleteFlag() override { return levelCompleteFlag_; }
-    void SetLevelCompleteFlag(bool value) override { levelCompleteFlag_ = value; }
+    /// The hub's record of the win.
+    bool LevelCompleteFlag() override;
 
     /// The playing level, or nothing when the chapters description does not list the scene.
     std::optional<Level> FindCurrentLevel();
@@ -51,7 +51,8 @@ public:
     /// object active now, objects in scene order and components in their order (disabled
     /// components included).
     void ConfigurateAll();
-    void OnStarFound(int starIndex);
+    /// A star was collected: `foundNow` is the run's count with it.
+    void OnStarFound(int foundNow);
     /// Game time is held at 0 until the curtains of the scene change have opened.
     bool WaitsForCurtains() const { return curtainsToken_ != 0; }
 
@@ -63,7 +64,6 @@ private:
     std::optional<Level> currentLevel_;
     bool levelLookedUp_ = false;
     bool newRecord_ = false;
-    bool levelCompleteFlag_ = false;
     bool started_ = false;
     bool countingStars_ = false;
     engine::EventToken curtainsToken_ = 0;

@@ -28,7 +28,7 @@ void LevelMenuPanel::OnDisable() { Unsubscribe(); }
 
 void LevelMenuPanel::Subscribe() {
     ILevelController* controller = levelController.get();
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (subscribed_ || !hub) return;
     hub->onStarInPanel().add(this, &LevelMenuPanel::OnStarInPanel);
     subscribed_ = true;
@@ -38,7 +38,7 @@ void LevelMenuPanel::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr)
+    if (ILevelActionsController* hub = HubOf(controller))
         hub->onStarInPanel().remove(this, &LevelMenuPanel::OnStarInPanel);
 }
 

@@ -193,9 +193,10 @@ LevelRun::Outcome LevelRun::Poll() {
     if (outcome_ != Outcome::Running || !inLevel_) return outcome_;
     ILevelController* lc = findLevelController();
     if (!lc) return outcome_;
-    if (!failToken_ && lc->levelActionsController()) {
-        failToken_ = lc->levelActionsController()->onPellixFailEnd().add([this](PellixFailType) { failEnded_ = true; });
-        failStartToken_ = lc->levelActionsController()->onPellixFailStart().add([this](PellixFailType type) {
+    ILevelActionsController* hub = HubOf(lc);
+    if (!failToken_ && hub) {
+        failToken_ = hub->onPellixFailEnd().add([this](PellixFailType) { failEnded_ = true; });
+        failStartToken_ = hub->onPellixFailStart().add([this](PellixFailType type) {
             if (type == PellixFailType::pellixGotStuck) stuck_ = true;
         });
     }

@@ -35,13 +35,12 @@ void PellixAnimatorController::Configurate(ILevelController* controller) {
     levelController.reset(controller);
     // Without a skeleton no sequence could end; the handler then ends each fail at once.
     if (!rigGraphics) engine::Log::Error("{0}: the hero's animator has no skeleton", gameObject()->name());
-    if (!controller || !controller->levelActionsController()) return;
-    controller->levelActionsController()->onPellixFailStart().add(this, &PellixAnimatorController::OnPellixFailStart);
+    if (ILevelActionsController* hub = HubOf(controller))
+        hub->onPellixFailStart().add(this, &PellixAnimatorController::OnPellixFailStart);
 }
 
 void PellixAnimatorController::OnDestroy() {
-    ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr)
+    if (ILevelActionsController* hub = HubOf(levelController.get()))
         hub->onPellixFailStart().remove(this, &PellixAnimatorController::OnPellixFailStart);
 }
 

@@ -77,7 +77,7 @@ void PellixController::Configurate(ILevelController* controller) {
 
 void PellixController::OnDestroy() {
     ILevelController* controller = levelController.get();
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr)
+    if (ILevelActionsController* hub = HubOf(controller))
         hub->onPellixFailStart().remove(this, &PellixController::OnPellixFailStart);
 }
 
@@ -300,8 +300,6 @@ void PellixController::OnPellixFailStart(PellixFailType failType) {
     turnAnimation_.SetTurnedOff();
     TurnMotion(false);
     TurnPhysics(false);
-    if (failType == PellixFailType::none && controller) {
-        if (ILevelActionsController* hub = controller->levelActionsController())
-            hub->onPellixFailEnd().invoke(PellixFailType::none);
-    }
+    if (failType == PellixFailType::none)
+        if (ILevelActionsController* hub = HubOf(controller)) hub->onPellixFailEnd().invoke(PellixFailType::none);
 }

@@ -14,7 +14,7 @@ void SendPellixFailEvent::Configurate(ILevelController* controller) { levelContr
 
 void SendPellixFailEvent::SendFailEvent() {
     ILevelController* controller = levelController.get();
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (!hub) {
         engine::Log::Error("{0}: SendPellixFailEvent was not configured; the fail {1} does not start",
                            gameObject()->name(), failType);

@@ -7,12 +7,6 @@
 #include "game/level/ILevelController.h"
 #include "game/level/LevelActionsController.h"
 
-namespace {
-
-ILevelActionsController* HubOf(ILevelController* controller) { return controller ? controller->levelActionsController() : nullptr; }
-
-}  // namespace
-
 void SkipHintController::describe(engine::Schema& s) {
     s.field("firstSkipHint", &SkipHintController::firstSkipHint)
         .field("secondSkipHintShow", &SkipHintController::secondSkipHintShow)

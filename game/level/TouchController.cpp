@@ -21,7 +21,7 @@ ENGINE_REGISTER(TouchController)
 
 void TouchController::Configurate(ILevelController* controller) {
     levelController.reset(controller);
-    ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(controller);
     if (!hub) {
         engine::Log::Error("TouchController: no level event hub; taps after a fail are not told apart");
         return;

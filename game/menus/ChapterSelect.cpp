@@ -7,7 +7,6 @@ using engine::Log;
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"

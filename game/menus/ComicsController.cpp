@@ -22,15 +22,6 @@ using engine::Log;
 #include "game/level/IChaptersSettings.h"
 #include "game/menus/MenuTools.h"
 
-bool enumFromName(std::string_view name, ComicBook::ComicsType& out) {
-    if (name == "intro") out = ComicBook::ComicsType::intro;
-    else if (name == "outro") out = ComicBook::ComicsType::outro;
-    else return false;
-    return true;
-}
-
-std::string_view enumName(ComicBook::ComicsType t) { return t == ComicBook::ComicsType::outro ? "outro" : "intro"; }
-
 void ComicBook::ComicsSheet::describeRecord(engine::RecordSchema<ComicsSheet>& s) { s.field("sprite", &ComicsSheet::sprite); }
 
 void ComicBook::describe(engine::Schema& s) {

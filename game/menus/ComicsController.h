@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,8 @@ class Transform;
 class ComicBook : public engine::Behaviour {
     ENGINE_COMPONENT(ComicBook)
 public:
-    enum class ComicsType { intro = 0, outro = 1 };
+    /// enumName answers "intro" for any value but outro.
+    ENGINE_MEMBER_ENUM(ComicsType, "intro", intro = 0, outro = 1)
     struct ComicsSheet {
         std::shared_ptr<engine::Sprite> sprite;
         static void describeRecord(engine::RecordSchema<ComicsSheet>& s);
@@ -33,8 +35,6 @@ public:
     std::string id;
     std::vector<ComicsSheet> comicsSheets;
 };
-bool enumFromName(std::string_view name, ComicBook::ComicsType& out);
-std::string_view enumName(ComicBook::ComicsType t);
 
 class ComicsController : public engine::Behaviour {
     ENGINE_COMPONENT(ComicsController)

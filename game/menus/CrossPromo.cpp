@@ -25,22 +25,9 @@ void SendPress(const std::string& project, const char* place) {
 
 }  // namespace
 
-std::string enumName(CrossPromoBanner::BannerType t) {
-    switch (t) {
-        case CrossPromoBanner::BannerType::crossGameA: return "crossGameA";
-        case CrossPromoBanner::BannerType::crossGameB: return "crossGameB";
-        case CrossPromoBanner::BannerType::crossGameC: return "crossGameC";
-    }
-    return std::to_string(static_cast<int>(t));
-}
-
-bool enumFromName(std::string_view name, CrossPromoBanner::BannerType& out) {
-    for (auto t : {CrossPromoBanner::BannerType::crossGameA, CrossPromoBanner::BannerType::crossGameB, CrossPromoBanner::BannerType::crossGameC})
-        if (enumName(t) == name) {
-            out = t;
-            return true;
-        }
-    return false;
+std::string BannerName(CrossPromoBanner::BannerType t) {
+    const std::string_view name = enumName(t);
+    return name.empty() ? std::to_string(static_cast<int>(t)) : std::string(name);
 }
 
 // ---- settings ----------------------------------------------------------------------------------
@@ -96,14 +83,14 @@ const CrossPromoBanner::PromoBanner* CrossPromoBanner::GetPromoBanner() const {
     if (promoBanners.empty()) return nullptr;
     for (const PromoBanner& b : promoBanners)
         if (b.bannerType == bannerType) return &b;
-    Log::Error("Не найдены настройки для кросс-промо баннера: {0}, установлен дефолтный (2)", enumName(bannerType));
+    Log::Error("Не найдены настройки для кросс-промо баннера: {0}, установлен дефолтный (2)", BannerName(bannerType));
     return &promoBanners.front();
 }
 
 void CrossPromoBanner::OnPress() {
     const PromoBanner* banner = GetPromoBanner();
     if (!banner) return;
-    SendPress(enumName(bannerType), "chapterSelect");
+    SendPress(BannerName(bannerType), "chapterSelect");
     engine::LinkOpener::OpenURL(banner->url);
 }
 

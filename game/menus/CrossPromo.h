@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Schema.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ class CrossPromoBanner : public engine::Behaviour {
     ENGINE_COMPONENT(CrossPromoBanner)
 public:
     /// The games; the names are what analytics receives.
-    enum class BannerType { crossGameA = 2, crossGameB = 3, crossGameC = 4 };
+    ENGINE_MEMBER_ENUM(BannerType, "", crossGameA = 2, crossGameB = 3, crossGameC = 4)
 
     struct PromoBanner {
         BannerType bannerType = BannerType::crossGameA;
@@ -42,8 +43,7 @@ public:
 };
 
 /// The name sent to analytics; the number as text for a value the enumeration lacks.
-std::string enumName(CrossPromoBanner::BannerType t);
-bool enumFromName(std::string_view name, CrossPromoBanner::BannerType& out);
+std::string BannerName(CrossPromoBanner::BannerType t);
 
 /// The record of the section "crossPromoSettings".
 struct CrossPromoSettings {

@@ -7,7 +7,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
 #include "game/core/TimeService.h"
 
 using engine::Log;

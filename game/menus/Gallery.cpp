@@ -5,10 +5,9 @@ using engine::Log;
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,21 +22,6 @@ using engine::Log;
 #include "game/menus/MenuTools.h"
 #include "game/menus/ScrollController.h"
 #include "game/menus/UIX.h"
-
-std::string_view enumName(ExhibitType t) {
-    switch (t) {
-        case ExhibitType::picture: return "picture";
-        case ExhibitType::statue: return "statue";
-    }
-    return "";
-}
-
-bool enumFromName(std::string_view name, ExhibitType& out) {
-    if (name == "picture") out = ExhibitType::picture;
-    else if (name == "statue") out = ExhibitType::statue;
-    else return false;
-    return true;
-}
 
 void Exhibit::describeRecord(engine::RecordSchema<Exhibit>& s) {
     s.field("exhibitType", &Exhibit::exhibitType).field("sprite", &Exhibit::sprite).field("stars", &Exhibit::stars);

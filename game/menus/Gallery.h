@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -18,9 +19,7 @@ class Text;
 }  // namespace engine
 class ScrollController;
 
-enum class ExhibitType { picture = 0, statue = 1 };
-std::string_view enumName(ExhibitType t);
-bool enumFromName(std::string_view name, ExhibitType& out);
+ENGINE_ENUM(ExhibitType, "", picture = 0, statue = 1)
 
 struct Exhibit {
     ExhibitType exhibitType = ExhibitType::picture;

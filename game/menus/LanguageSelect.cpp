@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 using engine::Log;
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SettingsController.h"
 

@@ -56,24 +56,6 @@ void OptionsButton::OpenOptions() {
 
 // ---- switch --------------------------------------------------------------------------------
 
-std::string_view enumName(OptionBoolButton::OptionsType t) {
-    switch (t) {
-        case OptionBoolButton::OptionsType::none: return "none";
-        case OptionBoolButton::OptionsType::Sound: return "Sound";
-        case OptionBoolButton::OptionsType::Music: return "Music";
-    }
-    return "";
-}
-
-bool enumFromName(std::string_view name, OptionBoolButton::OptionsType& out) {
-    for (auto t : {OptionBoolButton::OptionsType::none, OptionBoolButton::OptionsType::Sound, OptionBoolButton::OptionsType::Music})
-        if (enumName(t) == name) {
-            out = t;
-            return true;
-        }
-    return false;
-}
-
 void OptionBoolButton::OptionState::describeRecord(engine::RecordSchema<OptionState>& s) {
     s.field("state", &OptionState::state).field("sprite", &OptionState::sprite);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,7 @@ class OptionBoolButton : public engine::Behaviour {
     ENGINE_COMPONENT(OptionBoolButton)
 public:
     /// The value's name is the boolean options item it switches.
-    enum class OptionsType { none = 0, Sound = 1, Music = 2 };
+    ENGINE_MEMBER_ENUM(OptionsType, "", none = 0, Sound = 1, Music = 2)
     struct OptionState {
         bool state = false;
         std::shared_ptr<engine::Sprite> sprite;
@@ -50,8 +51,6 @@ public:
     /// Stores the negation (not silently) and redraws.
     void OnPressButton();
 };
-std::string_view enumName(OptionBoolButton::OptionsType t);
-bool enumFromName(std::string_view name, OptionBoolButton::OptionsType& out);
 
 class Win_OptionsPanel : public WindowsSystem::Win_Basic {
     ENGINE_COMPONENT(Win_OptionsPanel)

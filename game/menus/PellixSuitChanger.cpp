@@ -102,17 +102,16 @@ void PellixHatsAnimationController::Awake() {
 void PellixHatsAnimationController::OnDestroy() {
     if (PellixAnimatorController* hero = pellixAnimationController.get())
         hero->onNewAnimationStart.remove(this, &PellixHatsAnimationController::OnNewAnimationStart);
-    if (ILevelController* level = levelController.get())
-        if (ILevelActionsController* hub = level->levelActionsController()) {
-            hub->onPellixFailStart().remove(this, &PellixHatsAnimationController::OnPellixFailStart);
-            hub->onLevelStart().remove(this, &PellixHatsAnimationController::OnLevelStart);
-        }
+    if (ILevelActionsController* hub = HubOf(levelController.get())) {
+        hub->onPellixFailStart().remove(this, &PellixHatsAnimationController::OnPellixFailStart);
+        hub->onLevelStart().remove(this, &PellixHatsAnimationController::OnLevelStart);
+    }
 }
 
 void PellixHatsAnimationController::Configurate(ILevelController* level) {
     levelController = engine::Ref<ILevelController>(level);
-    if (!level || !level->levelActionsController()) return;
-    ILevelActionsController* hub = level->levelActionsController();
+    ILevelActionsController* hub = HubOf(level);
+    if (!hub) return;
     hub->onPellixFailStart().add(this, &PellixHatsAnimationController::OnPellixFailStart);
     hub->onLevelStart().add(this, &PellixHatsAnimationController::OnLevelStart);
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/services/AppInfo.h"
@@ -40,27 +40,6 @@ long long SecondsLeft(const Timer& t) { return static_cast<long long>(std::ceil(
 }  // namespace
 
 RateWindow::RateAfterType RateWindow::showWindowNextTime = RateWindow::RateAfterType::none;
-
-const char* enumName(RateWindow::RateAfterType t) {
-    switch (t) {
-        case RateWindow::RateAfterType::none: return "none";
-        case RateWindow::RateAfterType::all: return "all";
-        case RateWindow::RateAfterType::afterLevel3star: return "afterLevel3star";
-        case RateWindow::RateAfterType::afterLevelPassed: return "afterLevelPassed";
-        case RateWindow::RateAfterType::afterRoulette: return "afterRoulette";
-    }
-    return "?";
-}
-
-const char* enumName(RateWinForEditor::ReviewAction a) {
-    switch (a) {
-        case RateWinForEditor::ReviewAction::refuse: return "refuse";
-        case RateWinForEditor::ReviewAction::postpone: return "postpone";
-        case RateWinForEditor::ReviewAction::feedback: return "feedback";
-        case RateWinForEditor::ReviewAction::rate: return "rate";
-    }
-    return "?";
-}
 
 // ---- the gate ----------------------------------------------------------------------------------
 
@@ -221,7 +200,7 @@ void RateWinForEditor::OnReviewAction(ReviewAction action) {
     if (debug) return;
     IGameManager* gm = GameManager::Existing();
     IAnalyticsController* analytics = gm ? gm->AnalyticsController() : nullptr;
-    auto send = [&](const char* value) {
+    auto send = [&](std::string_view value) {
         if (analytics) analytics->LogCustomEvent("rateUs", AnalyticsData{{"rateUsAction", std::string(value)}});
     };
     if (action == ReviewAction::postpone) {

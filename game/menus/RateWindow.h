@@ -3,6 +3,7 @@
 // five stars. The dialog lives on a persistent object made from its resource on first use.
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Schema.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,7 @@ namespace PellixScripts {
 
 class RateWindow {
 public:
-    enum class RateAfterType { none = 0, all = 1, afterLevel3star = 2, afterLevelPassed = 3, afterRoulette = 4 };
+    ENGINE_MEMBER_ENUM(RateAfterType, "?", none = 0, all = 1, afterLevel3star = 2, afterLevelPassed = 3, afterRoulette = 4)
 
     static constexpr const char* REPEAT_TIMER = "RepeatTimer";
     static constexpr const char* RERATE_TIMER = "ReRateTimer";
@@ -31,12 +32,10 @@ public:
     static RateAfterType showWindowNextTime;
 };
 
-const char* enumName(RateWindow::RateAfterType t);
-
 class RateWinForEditor : public engine::Behaviour {
     ENGINE_COMPONENT(RateWinForEditor)
 public:
-    enum class ReviewAction { refuse = 0, postpone = 1, feedback = 2, rate = 3 };
+    ENGINE_MEMBER_ENUM(ReviewAction, "?", refuse = 0, postpone = 1, feedback = 2, rate = 3)
     static constexpr const char* RESOURCE_PATH = "RateWinForEditor/RateWinForEditor";
 
     std::string supportEmail;
@@ -75,8 +74,6 @@ private:
     engine::Routine ShowRoutine();
     bool shown_ = false;
 };
-
-const char* enumName(RateWinForEditor::ReviewAction a);
 
 /// A scene button that opens the game's page in the store.
 class RateUsBanner : public engine::Behaviour {

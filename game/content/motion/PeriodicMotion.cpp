@@ -60,17 +60,6 @@ ENGINE_REGISTER(SinePhase)
 
 // ---- SimpleAnimations ----------------------------------------------------------------------------
 
-bool enumFromName(std::string_view name, SimpleAnimations::Style& out) {
-    using S = SimpleAnimations::Style;
-    if (name == "None") out = S::None;
-    else if (name == "Rotating") out = S::Rotating;
-    else if (name == "Shaking") out = S::Shaking;
-    else if (name == "Squeezing") out = S::Squeezing;
-    else if (name == "SqueezingX") out = S::SqueezingX;
-    else return false;
-    return true;
-}
-
 void SimpleAnimations::Start() {
     initialPosition = transform()->localPosition();
     initialRotation = transform()->localRotation();

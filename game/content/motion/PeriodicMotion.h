@@ -1,6 +1,7 @@
 #pragma once
 // Motion computed afresh every frame from a clock: a swing, cyclic wobbles, a float and a
 // scrolling texture. Each does a fixed amount of work per frame and allocates nothing.
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -44,7 +45,7 @@ public:
 class SimpleAnimations : public engine::Behaviour {
     ENGINE_COMPONENT(SimpleAnimations)
 public:
-    enum class Style : int { None = 0, Rotating = 1, Shaking = 2, Squeezing = 3, SqueezingX = 4 };
+    ENGINE_MEMBER_ENUM(Style, "", None = 0, Rotating = 1, Shaking = 2, Squeezing = 3, SqueezingX = 4)
     static constexpr float kPi = 3.1415927f;
 
     Style animationStyle = Style::None;

@@ -12,25 +12,12 @@
 #include "game/core/Options.h"
 
 namespace {
-constexpr std::array<const char*, 9> kTrackNames = {"none",          "introAnimatic",  "mainMenuTheme",
-                                                    "comicsIntro",   "comicsOutro",    "chapter1_level",
-                                                    "chapter2_level", "chapter3_level", "chapter4_level"};
 constexpr const char* kMusicChild = "Music";
 }  // namespace
 
 std::string ToString(MusicClipName name) {
-    const int n = static_cast<int>(name);
-    if (n >= 0 && size_t(n) < kTrackNames.size()) return kTrackNames[size_t(n)];
-    return std::to_string(n);
-}
-
-bool enumFromName(std::string_view text, MusicClipName& out) {
-    for (size_t i = 0; i < kTrackNames.size(); ++i)
-        if (text == kTrackNames[i]) {
-            out = static_cast<MusicClipName>(int(i));
-            return true;
-        }
-    return false;
+    const std::string_view n = enumName(name);
+    return n.empty() ? std::to_string(static_cast<int>(name)) : std::string(n);
 }
 
 void MusicManager::describe(engine::Schema& s) {

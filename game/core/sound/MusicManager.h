@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Schema.h"
@@ -18,22 +19,12 @@
 class IOptions;
 
 /// The tracks; `none` as a target means silence.
-enum class MusicClipName : int {
-    none = 0,
-    introAnimatic = 1,
-    mainMenuTheme = 2,
-    comicsIntro = 3,
-    comicsOutro = 4,
-    chapter1_level = 5,
-    chapter2_level = 6,
-    chapter3_level = 7,
-    chapter4_level = 8,
-};
+ENGINE_ENUM(MusicClipName, "",
+    none = 0, introAnimatic = 1, mainMenuTheme = 2, comicsIntro = 3, comicsOutro = 4,
+    chapter1_level = 5, chapter2_level = 6, chapter3_level = 7, chapter4_level = 8)
 
 /// The value's name ("chapter1_level"); a number outside the enumeration prints as its digits.
 std::string ToString(MusicClipName name);
-/// The value with that exact name; false (and `out` untouched) for any other text.
-bool enumFromName(std::string_view text, MusicClipName& out);
 
 struct MusicClip {
     MusicClipName clipName = MusicClipName::none;

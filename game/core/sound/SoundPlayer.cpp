@@ -17,7 +17,7 @@ SoundSystem::Sound* PlayEntry(const SoundPlayerSound& e) {
 template <class Emitter>
 void ListenToPause(Emitter* emitter, ILevelController* levelController) {
     emitter->levelController.reset(levelController);
-    ILevelActionsController* hub = levelController ? levelController->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(levelController);
     if (hub) hub->onPause().add(emitter, &Emitter::OnPause);
 }
 }  // namespace

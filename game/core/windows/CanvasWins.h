@@ -1,37 +1,20 @@
 #pragma once
 // The kinds of window; each value's name is its resource under "Windows/Wins/".
-#include <string_view>
+#include "engine/core/EnumNames.h"
 
 namespace WindowsSystem {
 
-enum class CanvasWins : int {
-    none = 0,
-    failPanel = 1,
-    levelCompletePanel = 2,
-    levelPausePanel = 3,
-    loadingPanel = 4,
-    blackScreen = 5,
-    livesOverPanel = 6,
+/// enumName answers "" for a number that names no kind.
+ENGINE_ENUM(CanvasWins, "",
+    none = 0, failPanel = 1, levelCompletePanel = 2, levelPausePanel = 3, loadingPanel = 4,
+    blackScreen = 5, livesOverPanel = 6,
     // 7 and 8 are reserved.
-    skipLevelPanel = 9,
-    galleryPanel = 10,
-    optionsPanel = 11,
-    simpleMessage = 12,
-    ageGatePanel = 13,
-    findStarsPanel = 14,
-    gdprPanel = 15,
-    creditsPanel = 16,
+    skipLevelPanel = 9, galleryPanel = 10, optionsPanel = 11, simpleMessage = 12,
+    ageGatePanel = 13, findStarsPanel = 14, gdprPanel = 15, creditsPanel = 16,
     chapter4InDevelopment = 17,
     // 18 is reserved.
-    hatsShopPanel = 19,
-    suitOfferWindow = 20,
-    suitOfferRewardWindow = 21,
+    hatsShopPanel = 19, suitOfferWindow = 20, suitOfferRewardWindow = 21,
     // 22 and 23 are reserved.
-};
-
-/// The value's name ("blackScreen"); empty for a number that names no kind.
-std::string_view enumName(CanvasWins kind);
-/// The kind named `name`; false when there is none.
-bool enumFromName(std::string_view name, CanvasWins& out);
+)
 
 }  // namespace WindowsSystem

@@ -16,28 +16,18 @@ void Win_SimpleMessage::Setup(std::string text) {
 }
 
 void Win_SimpleMessage::Show(Action onComplete) {
-    if (!holdsTime_) {
-        timeScaleStored = engine::Time::timeScale();
-        holdsTime_ = true;
-    }
-    engine::Time::setTimeScale(0);
+    timeScaleStored.Hold();
     Win_Basic::Show(std::move(onComplete));
 }
 
 void Win_SimpleMessage::Hide(Action onComplete) {
     engine::Ref<Win_SimpleMessage> self(this);
     Win_Basic::Hide([self, onComplete = std::move(onComplete)] {
-        if (Win_SimpleMessage* win = self.get()) win->RestoreTime();
+        if (Win_SimpleMessage* win = self.get()) win->timeScaleStored.Release();
         if (onComplete) onComplete();
     });
 }
 
-void Win_SimpleMessage::OnDisable() { RestoreTime(); }
-
-void Win_SimpleMessage::RestoreTime() {
-    if (!holdsTime_) return;
-    holdsTime_ = false;
-    if (engine::Engine::exists()) engine::Time::setTimeScale(timeScaleStored);
-}
+void Win_SimpleMessage::OnDisable() { timeScaleStored.Release(); }
 
 }  // namespace WindowsSystem

@@ -3,6 +3,7 @@
 // closes, the time scale it found.
 #include <string>
 
+#include "engine/core/TimeHold.h"
 #include "game/core/windows/Win_Basic.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ class Win_SimpleMessage : public Win_Basic {
     ENGINE_COMPONENT(Win_SimpleMessage)
 public:
     engine::Ref<engine::Text> messageText;
-    /// The time scale found when the message opened.
-    float timeScaleStored = 1;
+    /// Holds game time while the message is open; gives back the scale it found.
+    engine::TimeHold timeScaleStored;
 
     void Setup(std::string text);
     /// Stores the time scale and stops game time, then shows as every window does. Shown again
@@ -28,11 +29,7 @@ public:
     void OnDisable() override;
 
     /// True from the show until the time scale has been given back.
-    bool HoldsTime() const { return holdsTime_; }
-
-private:
-    void RestoreTime();
-    bool holdsTime_ = false;
+    bool HoldsTime() const { return timeScaleStored.holding(); }
 };
 
 }  // namespace WindowsSystem

@@ -6,14 +6,9 @@
 
 namespace PellixScripts {
 
-namespace {
-bool holds(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
-    return go && std::any_of(list.begin(), list.end(), [go](const auto& r) { return r.get() == go; });
+bool AllObjectsTrigger::Inside(const engine::GameObject* go) const {
+    return go && std::any_of(mainObjects.begin(), mainObjects.end(), [go](const auto& r) { return r.get() == go; });
 }
-}  // namespace
-
-bool AllObjectsTrigger::Listed(const engine::GameObject* go) const { return holds(objects, go); }
-bool AllObjectsTrigger::Inside(const engine::GameObject* go) const { return holds(mainObjects, go); }
 
 void AllObjectsTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->attachedRigidbody()) return;
@@ -34,13 +29,9 @@ void AllObjectsTrigger::OnTriggerExit2D(engine::Collider2D* other) {
 }
 
 void AllObjectsTrigger::describe(engine::Schema& s) {
-    s.field("layerMask", &AllObjectsTrigger::layerMask)
-        .field("turnedOff", &AllObjectsTrigger::turnedOff)
-        .field("objects", &AllObjectsTrigger::objects)
+    s.base<ObjectsTrigger>()
         .field("onAllObjectsEnter", &AllObjectsTrigger::onAllObjectsEnter)
-        .field("onAllObjectsExit", &AllObjectsTrigger::onAllObjectsExit)
-        .method("TurnOn", &AllObjectsTrigger::TurnOn)
-        .method("TurnOff", &AllObjectsTrigger::TurnOff);
+        .field("onAllObjectsExit", &AllObjectsTrigger::onAllObjectsExit);
 }
 ENGINE_REGISTER(AllObjectsTrigger)
 

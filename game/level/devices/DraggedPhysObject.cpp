@@ -3,17 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/core/TransformUtil.h"
 #include "game/level/TouchController.h"
 
 namespace PellixScripts {
-
-namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
-}  // namespace
 
 void DraggedPhysObject::OnClick(int fingerID) {
     drag = true;
@@ -73,8 +66,8 @@ bool DraggedPhysObject::InBand(engine::Vec2 p, engine::Vec2 p1, engine::Vec2 p2)
 
 bool DraggedPhysObject::CheckLimits(engine::Vec2 newPos) {
     if (!limited) return true;
-    engine::Transform* a = TransformOf(point1);
-    engine::Transform* b = TransformOf(point2);
+    engine::Transform* a = TransformUtil::TransformOf(point1);
+    engine::Transform* b = TransformUtil::TransformOf(point2);
     if (!a || !b) return true;
     return InBand(newPos, {a->position().x, a->position().y}, {b->position().x, b->position().y});
 }

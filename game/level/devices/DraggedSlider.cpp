@@ -5,17 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/TransformUtil.h"
 #include "game/level/devices/INormalizedValue.h"
 
 namespace PellixScripts {
-
-namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
-}  // namespace
 
 void DraggedSlider::TurnUpdate(bool turn) { update = turn; }
 
@@ -32,9 +25,9 @@ void DraggedSlider::FixedUpdate() {
 }
 
 void DraggedSlider::Glide() {
-    engine::Transform* h = TransformOf(handle);
-    engine::Transform* s = TransformOf(startPos);
-    engine::Transform* e = TransformOf(endPos);
+    engine::Transform* h = TransformUtil::TransformOf(handle);
+    engine::Transform* s = TransformUtil::TransformOf(startPos);
+    engine::Transform* e = TransformUtil::TransformOf(endPos);
     if (!h || !s) return;
     const engine::Vec3 here = h->position();
     engine::Vec3 target = s->position();
@@ -46,9 +39,9 @@ void DraggedSlider::Glide() {
 }
 
 void DraggedSlider::CalcValue() {
-    engine::Transform* h = TransformOf(handle);
-    engine::Transform* s = TransformOf(startPos);
-    engine::Transform* e = TransformOf(endPos);
+    engine::Transform* h = TransformUtil::TransformOf(handle);
+    engine::Transform* s = TransformUtil::TransformOf(startPos);
+    engine::Transform* e = TransformUtil::TransformOf(endPos);
     if (!h || !s || !e) return;
     const float length = engine::Vec3::distance(s->position(), e->position());
     if (!(length > 0)) {

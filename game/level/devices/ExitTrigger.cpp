@@ -11,7 +11,7 @@ void ExitTrigger::Configurate(ILevelController* controller) { levelController.re
 
 void ExitTrigger::PellixExit() {
     ILevelController* lc = levelController.get();
-    ILevelActionsController* hub = lc ? lc->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(lc);
     if (!hub) {
         engine::Log::Error("{0}: ExitTrigger has no level controller (not configured); the exit is ignored",
                            gameObject()->name());

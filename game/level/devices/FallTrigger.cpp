@@ -11,7 +11,7 @@ void FallTrigger::Configurate(ILevelController* controller) { levelController.re
 
 void FallTrigger::PellixFalls() {
     ILevelController* lc = levelController.get();
-    ILevelActionsController* hub = lc ? lc->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(lc);
     if (!hub) {
         engine::Log::Error("{0}: FallTrigger has no level controller (not configured); the fall is ignored",
                            gameObject()->name());

@@ -64,7 +64,7 @@ void GravityButton::RotateArrow() {
 }
 
 void GravityButton::SendEvents() {
-    ILevelActionsController* hub = levelController ? levelController->levelActionsController() : nullptr;
+    ILevelActionsController* hub = HubOf(levelController.get());
     if (hub) hub->onChangeGravity()(antigravityOn);
     else engine::Log::Warning("GravityButton \"{0}\": no level hub; the gravity objects do not follow", name());
     if (antigravityOn) onAntigravity.Invoke();

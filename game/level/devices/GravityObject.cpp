@@ -8,16 +8,9 @@
 
 namespace PellixScripts {
 
-bool enumFromName(std::string_view name, GravityObject::GravityMode& out) {
-    if (name == "normalGravity") out = GravityObject::GravityMode::normalGravity;
-    else if (name == "antigravity") out = GravityObject::GravityMode::antigravity;
-    else return false;
-    return true;
-}
-
 void GravityObject::Configurate(ILevelController* controller) {
     levelController.reset(controller);
-    if (ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr) {
+    if (ILevelActionsController* hub = HubOf(controller)) {
         // A second configure pass must not make every switch count twice.
         hub->onChangeGravity().remove(this, &GravityObject::ChangeGravity);
         hub->onChangeGravity().add(this, &GravityObject::ChangeGravity);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/core/Schema.h"
@@ -19,8 +20,7 @@ namespace PellixScripts {
 class GravityObject : public engine::Behaviour, public IGravityObject, public IConfigurable {
     ENGINE_COMPONENT(GravityObject)
 public:
-    enum class GravityMode { normalGravity = 0, antigravity = 1 };
-    friend bool enumFromName(std::string_view name, GravityMode& out);
+    ENGINE_MEMBER_ENUM(GravityMode, "", normalGravity = 0, antigravity = 1)
 
     /// Set by the configure pass.
     engine::Ref<ILevelController> levelController;

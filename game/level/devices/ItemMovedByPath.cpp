@@ -13,7 +13,6 @@ namespace PellixScripts {
 
 namespace {
 constexpr float kArrived = 0.01f;
-constexpr std::array<std::string_view, 5> kMovingTypeNames{"none", "loop", "pingPong", "once", "step"};
 
 engine::Vec3 EaseVector(engine::Ease e, engine::Vec3 from, engine::Vec3 to, float t) {
     const float k = engine::EasingFunction(e, t);
@@ -21,33 +20,6 @@ engine::Vec3 EaseVector(engine::Ease e, engine::Vec3 from, engine::Vec3 to, floa
 }
 }  // namespace
 
-std::string_view enumName(ItemMovedByPath::MovingType v) {
-    const int i = int(v);
-    return (i >= 0 && size_t(i) < kMovingTypeNames.size()) ? kMovingTypeNames[size_t(i)] : std::string_view{};
-}
-bool enumFromName(std::string_view name, ItemMovedByPath::MovingType& out) {
-    for (size_t i = 0; i < kMovingTypeNames.size(); ++i)
-        if (kMovingTypeNames[i] == name) {
-            out = ItemMovedByPath::MovingType(int(i));
-            return true;
-        }
-    return false;
-}
-std::string_view enumName(ItemMovedByPath::MoveDirection v) {
-    switch (v) {
-        case ItemMovedByPath::MoveDirection::none: return "none";
-        case ItemMovedByPath::MoveDirection::forward: return "forward";
-        case ItemMovedByPath::MoveDirection::backward: return "backward";
-    }
-    return {};
-}
-bool enumFromName(std::string_view name, ItemMovedByPath::MoveDirection& out) {
-    if (name == "none") out = ItemMovedByPath::MoveDirection::none;
-    else if (name == "forward") out = ItemMovedByPath::MoveDirection::forward;
-    else if (name == "backward") out = ItemMovedByPath::MoveDirection::backward;
-    else return false;
-    return true;
-}
 
 // ---- the point list ---------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -32,12 +33,8 @@ public:
         }
     };
 
-    enum class MovingType { none = 0, loop = 1, pingPong = 2, once = 3, step = 4 };
-    enum class MoveDirection { none = 0, forward = 1, backward = -1 };
-    friend std::string_view enumName(MovingType v);
-    friend bool enumFromName(std::string_view name, MovingType& out);
-    friend std::string_view enumName(MoveDirection v);
-    friend bool enumFromName(std::string_view name, MoveDirection& out);
+    ENGINE_MEMBER_ENUM(MovingType, "", none = 0, loop = 1, pingPong = 2, once = 3, step = 4)
+    ENGINE_MEMBER_ENUM(MoveDirection, "", none = 0, forward = 1, backward = -1)
 
     engine::Ref<Path> path;
     /// Moved in transform mode, and the reference for distances in both modes.

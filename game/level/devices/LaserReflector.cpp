@@ -5,24 +5,6 @@
 
 #include "engine/core/Log.h"
 
-namespace {
-constexpr std::array<std::string_view, 2> kTypeNames{"custom", "physics"};
-}
-
-std::string_view enumName(LasetReflectionType v) {
-    const int i = int(v);
-    return (i >= 0 && size_t(i) < kTypeNames.size()) ? kTypeNames[size_t(i)] : std::string_view{};
-}
-
-bool enumFromName(std::string_view name, LasetReflectionType& out) {
-    for (size_t i = 0; i < kTypeNames.size(); ++i)
-        if (kTypeNames[i] == name) {
-            out = LasetReflectionType(int(i));
-            return true;
-        }
-    return false;
-}
-
 LaserRay LaserReflector::GetReflectedRay(engine::Vec2 point, engine::Vec2 direction, engine::Vec2 normal) {
     switch (reflectionType) {
         case LasetReflectionType::physics: return GetReflectedRayPhysics(point, direction, normal);

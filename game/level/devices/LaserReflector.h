@@ -3,13 +3,12 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Schema.h"
 #include "game/level/devices/ILaserSurface.h"
 
-enum class LasetReflectionType { custom = 0, physics = 1 };
-std::string_view enumName(LasetReflectionType v);
-bool enumFromName(std::string_view name, LasetReflectionType& out);
+ENGINE_ENUM(LasetReflectionType, "", custom = 0, physics = 1)
 
 class LaserReflector : public engine::Behaviour, public ILaserSurface {
     ENGINE_COMPONENT(LaserReflector)

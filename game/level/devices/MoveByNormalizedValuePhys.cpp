@@ -1,19 +1,13 @@
 #include "game/level/devices/MoveByNormalizedValuePhys.h"
 
-namespace PellixScripts {
+#include "game/core/TransformUtil.h"
 
-namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
-}  // namespace
+namespace PellixScripts {
 
 void MoveByNormalizedValuePhys::SetNormalizedValue(float value) {
     engine::Rigidbody2D* body = moved.get();
-    engine::Transform* a = TransformOf(point1);
-    engine::Transform* b = TransformOf(point2);
+    engine::Transform* a = TransformUtil::TransformOf(point1);
+    engine::Transform* b = TransformUtil::TransformOf(point2);
     if (!body || !a || !b) return;
     const engine::Vec2 p1{a->position().x, a->position().y};
     const engine::Vec2 p2{b->position().x, b->position().y};

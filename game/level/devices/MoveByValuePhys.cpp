@@ -1,22 +1,18 @@
 #include "game/level/devices/MoveByValuePhys.h"
 
+#include "game/core/TransformUtil.h"
 #include "game/level/devices/DraggedPhysObject.h"
 
 namespace PellixScripts {
 
 namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
 engine::Vec2 Flat(const engine::Transform* t) { return {t->position().x, t->position().y}; }
 }  // namespace
 
 void MoveByValuePhys::SetValue(float v) {
     engine::Rigidbody2D* body = moved.get();
-    engine::Transform* a = TransformOf(point1);
-    engine::Transform* b = TransformOf(point2);
+    engine::Transform* a = TransformUtil::TransformOf(point1);
+    engine::Transform* b = TransformUtil::TransformOf(point2);
     if (!body || !a || !b) return;
     const engine::Vec2 d = (Flat(b) - Flat(a)).normalized();
     const engine::Vec2 next = body->position() + d * (v * valueScale);
@@ -24,8 +20,8 @@ void MoveByValuePhys::SetValue(float v) {
 }
 
 bool MoveByValuePhys::CheckLimits(engine::Vec2 newPos) {
-    engine::Transform* a = TransformOf(point1);
-    engine::Transform* b = TransformOf(point2);
+    engine::Transform* a = TransformUtil::TransformOf(point1);
+    engine::Transform* b = TransformUtil::TransformOf(point2);
     if (!a || !b) return true;
     return DraggedPhysObject::InBand(newPos, Flat(a), Flat(b));
 }

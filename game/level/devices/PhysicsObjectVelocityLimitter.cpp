@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace PellixScripts {

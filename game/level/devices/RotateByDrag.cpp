@@ -7,15 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/core/TransformUtil.h"
 
 namespace PellixScripts {
 
 namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
 engine::Vec3 Flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
 constexpr engine::Vec3 kZ{0, 0, 1};
 }  // namespace
@@ -65,7 +61,7 @@ void RotateByDrag::Update() {
     const float alpha = SignedAngleBetween(Flat(d), Flat(controlVector), kZ);
     const float beta = SignedAngleBetween(Flat(d), Flat(valueVector), kZ);
     if (std::fabs(alpha) > rotateAngle) {
-        if (engine::Transform* r = TransformOf(rotator))
+        if (engine::Transform* r = TransformUtil::TransformOf(rotator))
             r->setLocalRotation(r->localRotation() * engine::Quat::euler(0, 0, -alpha));
         controlVector = d;
     }

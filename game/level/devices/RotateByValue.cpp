@@ -1,24 +1,17 @@
 #include "game/level/devices/RotateByValue.h"
 
 #include "engine/core/Time.h"
+#include "game/core/TransformUtil.h"
 #include "game/level/devices/RotateByDrag.h"
 
 namespace PellixScripts {
 
-namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
-}  // namespace
-
 void RotateByValue::Turn(float degrees) {
-    if (engine::Transform* r = TransformOf(rotator)) r->setLocalRotation(r->localRotation() * engine::Quat::euler(0, 0, degrees));
+    if (engine::Transform* r = TransformUtil::TransformOf(rotator)) r->setLocalRotation(r->localRotation() * engine::Quat::euler(0, 0, degrees));
 }
 
 void RotateByValue::SetValue(float v) {
-    engine::Transform* r = TransformOf(rotator);
+    engine::Transform* r = TransformUtil::TransformOf(rotator);
     if (!r) return;
     const float turn = valueScale * v;
     if (useLimits) {

@@ -1,13 +1,10 @@
 #include "game/level/devices/ScaleByValue.h"
 
+#include "game/core/TransformUtil.h"
+
 namespace PellixScripts {
 
 namespace {
-/// The transform of a referenced object, or null when it is unset or gone.
-engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& r) {
-    engine::GameObject* g = r.get();
-    return g ? g->transform() : nullptr;
-}
 /// Whether `test(scale axis, limit axis)` holds on any axis whose `value` is not 0.
 template <class Test>
 bool AnyWorking(engine::Vec3 scale, engine::Vec3 limit, engine::Vec3 value, Test test) {
@@ -18,7 +15,7 @@ bool AnyWorking(engine::Vec3 scale, engine::Vec3 limit, engine::Vec3 value, Test
 
 void ScaleByValue::SetValue(float v) {
     if (turnedOff) return;
-    engine::Transform* t = TransformOf(scaledObject);
+    engine::Transform* t = TransformUtil::TransformOf(scaledObject);
     if (!t) return;
     t->setLocalScale(t->localScale() + value * v);
     if (!useLimits) return;
@@ -33,17 +30,17 @@ void ScaleByValue::SetValue(float v) {
 }
 
 bool ScaleByValue::CheckMaxLimit() {
-    engine::Transform* t = TransformOf(scaledObject);
+    engine::Transform* t = TransformUtil::TransformOf(scaledObject);
     return t && AnyWorking(t->localScale(), max, value, [](float s, float l) { return s > l; });
 }
 
 bool ScaleByValue::CheckMinLimit() {
-    engine::Transform* t = TransformOf(scaledObject);
+    engine::Transform* t = TransformUtil::TransformOf(scaledObject);
     return t && AnyWorking(t->localScale(), min, value, [](float s, float l) { return s < l; });
 }
 
 void ScaleByValue::SetMinMax(engine::Vec3 limit) {
-    engine::Transform* t = TransformOf(scaledObject);
+    engine::Transform* t = TransformUtil::TransformOf(scaledObject);
     if (!t) return;
     engine::Vec3 s = t->localScale();
     if (value.x != 0) s.x = limit.x;

@@ -9,31 +9,6 @@
 
 namespace PellixScripts {
 
-namespace {
-constexpr std::array<std::string_view, 4> kSkinNames{"none", "red", "green", "blue"};
-constexpr std::array<std::string_view, 4> kStateNames{"none", "up", "down", "disabled"};
-
-template <class E, size_t N>
-bool fromName(const std::array<std::string_view, N>& names, std::string_view name, E& out) {
-    for (size_t i = 0; i < N; ++i)
-        if (names[i] == name) {
-            out = E(int(i));
-            return true;
-        }
-    return false;
-}
-template <class E, size_t N>
-std::string_view toName(const std::array<std::string_view, N>& names, E v) {
-    const int i = int(v);
-    return (i >= 0 && size_t(i) < N) ? names[size_t(i)] : std::string_view{};
-}
-}  // namespace
-
-std::string_view enumName(SkinColors v) { return toName(kSkinNames, v); }
-bool enumFromName(std::string_view name, SkinColors& out) { return fromName(kSkinNames, name, out); }
-std::string_view enumName(ButtonState v) { return toName(kStateNames, v); }
-bool enumFromName(std::string_view name, ButtonState& out) { return fromName(kStateNames, name, out); }
-
 void UserButton::Start() { UpdateGraphics(); }
 
 void UserButton::OnClick(int) {

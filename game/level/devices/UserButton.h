@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/core/Schema.h"
@@ -18,14 +19,10 @@ class SpriteRenderer;
 
 namespace PellixScripts {
 
-enum class SkinColors { none = 0, red = 1, green = 2, blue = 3 };
-std::string_view enumName(SkinColors v);
-bool enumFromName(std::string_view name, SkinColors& out);
+ENGINE_ENUM(SkinColors, "", none = 0, red = 1, green = 2, blue = 3)
 
 /// The button draws only up and down; nothing sets disabled.
-enum class ButtonState { none = 0, up = 1, down = 2, disabled = 3 };
-std::string_view enumName(ButtonState v);
-bool enumFromName(std::string_view name, ButtonState& out);
+ENGINE_ENUM(ButtonState, "", none = 0, up = 1, down = 2, disabled = 3)
 
 /// The sprites of one colour.
 struct ButtonSkin {

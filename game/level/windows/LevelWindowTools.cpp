@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ILoader.h"
 #include "game/level/ILevelActionsController.h"
@@ -15,10 +15,7 @@ namespace LevelWindowTools {
 
 ILevelController* FindLevelController() { return engine::FindObjectOfType<ILevelController>(); }
 
-ILevelActionsController* FindHub() {
-    ILevelController* controller = FindLevelController();
-    return controller ? controller->levelActionsController() : nullptr;
-}
+ILevelActionsController* FindHub() { return HubOf(FindLevelController()); }
 
 bool Restart(const char* what, const std::string& panelName) {
     ILevelActionsController* hub = FindHub();

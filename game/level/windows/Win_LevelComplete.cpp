@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
-#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/TransformTweens.h"
@@ -128,9 +128,7 @@ engine::Transform* Win_LevelComplete::GetStar(int index) {
 }
 
 bool Win_LevelComplete::AnimateAllStars() {
-    ILevelController* controller = levelController.get();
-    const int found = controller ? controller->GetFoundStars() : 0;
-    const int n = std::clamp(found, 0, 3);
+    const int n = std::clamp(result_.foundStars, 0, 3);
     for (int i = 0; i < n; ++i) {
         const bool last = i == n - 1;
         Later(float(i) * kStarInterval, [self = engine::Ref<Win_LevelComplete>(this), i, last] {
@@ -168,8 +166,7 @@ void Win_LevelComplete::SetPellixJump(float pause) {
 }
 
 void Win_LevelComplete::Jump() {
-    ILevelController* controller = levelController.get();
-    if (controller && controller->NewRecord()) Log::Info("NEW RECORD!");
+    if (result_.newRecord) Log::Info("NEW RECORD!");
     if (engine::Animator* animator = pellixAnimator.get()) animator->SetTrigger("Jump");
     else Log::Error("{0}: Win_LevelComplete has no hero animator", gameObject()->name());
     if (engine::SkeletonGraphic* rig = pellixRig.get()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/windows/Win_Basic.h"
+#include "game/level/ILevelResultWindow.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +28,7 @@ struct LevelCompleteHooks {
     std::function<bool()> isNewUnlocked;
 };
 
-class Win_LevelComplete : public WindowsSystem::Win_Basic {
+class Win_LevelComplete : public WindowsSystem::Win_Basic, public ILevelResultWindow {
     ENGINE_COMPONENT(Win_LevelComplete)
 public:
     static LevelCompleteHooks& Hooks();
@@ -51,6 +52,9 @@ public:
     engine::Ref<engine::GameObject> buttonNext;
     /// The level scene's controller, found when the window shows.
     engine::Ref<ILevelController> levelController;
+
+    /// The stars to spin in and whether the jump reports a new record; told by the win.
+    void SetResult(const LevelResult& result) override { result_ = result; }
 
     /// Raises onWindowMotorShown, hides the bubble and the three buttons, shows the gallery button
     /// for a new exhibit, and brings the panel down from y 600 (1 s, out-back). On arrival: the
@@ -89,4 +93,5 @@ private:
     void Jump();
     void PopUp(engine::GameObject* target, float delay);
     std::vector<engine::Tween> steps_;
+    LevelResult result_;
 };

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Schema.h"
-#include "engine/core/Text.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,7 +64,7 @@ void Win_LevelPause::ContinueButton() {
     manager->CloseWindow(gameObject()->GetComponent<engine::RectTransform>(), [controller] {
         ILevelController* c = controller.get();
         if (!c) c = LevelWindowTools::FindLevelController();
-        if (ILevelActionsController* hub = c ? c->levelActionsController() : nullptr) hub->onPauseButton().invoke(false);
+        if (ILevelActionsController* hub = HubOf(c)) hub->onPauseButton().invoke(false);
         else Log::Error("Win_LevelPause: the level is gone; nothing to continue");
     });
 }

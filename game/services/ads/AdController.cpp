@@ -129,13 +129,9 @@ void AdController::SetApplicationPause(bool pause) {
     if (pause == adPause) return;
     adPause = pause;
     // The scale in force when the video started comes back, 0 included (a paused level).
-    if (pause) {
-        timeScaleStored = engine::Time::timeScale();
-        engine::Time::setTimeScale(0);
-    } else {
-        engine::Time::setTimeScale(timeScaleStored);
-    }
-    engine::Log::Info("timeScaleStored: {0}", timeScaleStored);
+    if (pause) timeScaleStored.Hold();
+    else timeScaleStored.Release();
+    engine::Log::Info("timeScaleStored: {0}", timeScaleStored.found());
     engine::Log::Info("SetApplicationPause: {0}", pause);
     AdLinks::MuteAllTemp(pause);
 }

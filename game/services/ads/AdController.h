@@ -4,6 +4,7 @@
 // waiting spinner, stops game time and mutes all sound, restoring all three at its end.
 #include <memory>
 
+#include "engine/core/TimeHold.h"
 #include "engine/core/Object.h"
 #include "game/services/ads/AppLovinMaxController.h"
 #include "game/services/ads/IAdController.h"
@@ -45,7 +46,8 @@ private:
     std::unique_ptr<AppLovinMaxController> realAdProvider;
     engine::Ref<VideoAdSimulator> adSimulator;
     bool adPause = false;
-    float timeScaleStored = 0;
+    /// Holds game time while a video is on screen; gives back the scale in force when it started.
+    engine::TimeHold timeScaleStored;
     std::function<void(AdEvent)> OnAdEvent;
     bool initialized = false;
     engine::EventToken simulatorStart_ = 0;

@@ -6,7 +6,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/IRoomController.h"

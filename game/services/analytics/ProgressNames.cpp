@@ -4,12 +4,8 @@
 #include "game/services/privacy/UserPrivacy.h"
 
 std::string facebookProgressName(AnalyticsProgressionStatus status) {
-    switch (status) {
-        case AnalyticsProgressionStatus::Start: return "fb_level_start";
-        case AnalyticsProgressionStatus::Complete: return "fb_level_complete";
-        case AnalyticsProgressionStatus::Fail: return "fb_level_fail";
-        default: return "";
-    }
+    // The app-events status of the same number.
+    return std::string(enumName(static_cast<FacebookAnalyticsProgressionStatus>(status)));
 }
 
 std::string analyticsValueText(const AnalyticsValue& value) {

@@ -4,11 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "game/services/analytics/AnalyticsData.h"
 #include "game/services/analytics/AnalyticsNames.h"
 
 /// The app-events names of the progress statuses, by number.
-enum class FacebookAnalyticsProgressionStatus { fb_level_start = 1, fb_level_complete = 2, fb_level_fail = 3 };
+ENGINE_ENUM(FacebookAnalyticsProgressionStatus, "", fb_level_start = 1, fb_level_complete = 2, fb_level_fail = 3)
 /// "fb_level_start" for Start and so on; "" for a status without a name.
 std::string facebookProgressName(AnalyticsProgressionStatus status);
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/services/ProductAnalytics.h"
 #include "engine/services/WebAnalytics.h"
 #include "game/core/GameManager.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Text.h"
 #include "engine/services/AppEvents.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/EngineAnalytics.h"

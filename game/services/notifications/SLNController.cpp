@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/services/LocalNotifications.h"
 #include "game/core/GameManager.h"
 #include "game/core/Proxy.h"

@@ -27,26 +27,6 @@ std::string SLNSettings::ToJSON() const {
 
 void SLNSettings::Print() const { engine::Log::Info(ToJSON()); }
 
-std::string_view enumName(NotificationType t) {
-    switch (t) {
-        case NotificationType::none: return "none";
-        case NotificationType::canceled: return "canceled";
-        case NotificationType::push_update: return "push_update";
-        case NotificationType::push_retention_d28: return "push_retention_d28";
-        case NotificationType::push_retention_d14: return "push_retention_d14";
-        case NotificationType::push_retention_d7: return "push_retention_d7";
-        case NotificationType::push_retention_d5: return "push_retention_d5";
-        case NotificationType::push_retention_d3: return "push_retention_d3";
-        case NotificationType::push_retention_d2: return "push_retention_d2";
-        case NotificationType::push_retention_d1: return "push_retention_d1";
-        case NotificationType::push_test: return "push_test";
-        case NotificationType::push_retention_h1: return "push_retention_h1";
-        case NotificationType::push_retention_h2: return "push_retention_h2";
-        case NotificationType::push_retention_h4: return "push_retention_h4";
-        case NotificationType::push_retention_h8: return "push_retention_h8";
-    }
-    return "none";
-}
 
 bool notificationTypeFromInt(long long value, NotificationType& out) {
     if (value < 0 || value > 14) return false;

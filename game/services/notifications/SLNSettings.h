@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
+
 namespace SmartLocalNotificationSystem {
 
 struct SLNSettings {
@@ -29,26 +31,13 @@ struct SLNSettings {
 
 void fromJson(const nlohmann::ordered_json& j, SLNSettings& r);
 
-/// The value names are the localisation term prefixes and go out in analytics.
-enum class NotificationType {
-    none = 0,
-    canceled = 1,
-    push_update = 2,
-    push_retention_d28 = 3,
-    push_retention_d14 = 4,
-    push_retention_d7 = 5,
-    push_retention_d5 = 6,
-    push_retention_d3 = 7,
-    push_retention_d2 = 8,
-    push_retention_d1 = 9,
-    push_test = 10,
-    push_retention_h1 = 11,
-    push_retention_h2 = 12,
-    push_retention_h4 = 13,
-    push_retention_h8 = 14,
-};
-/// The value's name; "none" for a number that names no kind.
-std::string_view enumName(NotificationType t);
+/// The value names are the localisation term prefixes and go out in analytics; enumName answers
+/// "none" for a number that names no kind.
+ENGINE_ENUM(NotificationType, "none",
+    none = 0, canceled = 1, push_update = 2, push_retention_d28 = 3, push_retention_d14 = 4,
+    push_retention_d7 = 5, push_retention_d5 = 6, push_retention_d3 = 7, push_retention_d2 = 8,
+    push_retention_d1 = 9, push_test = 10, push_retention_h1 = 11, push_retention_h2 = 12,
+    push_retention_h4 = 13, push_retention_h8 = 14)
 /// False for a number outside 0..14.
 bool notificationTypeFromInt(long long value, NotificationType& out);
 

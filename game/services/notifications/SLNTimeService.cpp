@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/services/LocalClock.h"
 
 namespace SmartLocalNotificationSystem {

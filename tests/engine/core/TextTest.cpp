@@ -1,4 +1,7 @@
-#include "engine/core/Text.h"
+#include "engine/core/CaseMapping.h"
+#include "engine/core/Format.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/TextParse.h"
 
 #include <cmath>
 #include <cstdint>

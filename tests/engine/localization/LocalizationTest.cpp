@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TempAssets.h"
-#include "engine/core/Text.h"
 #include "engine/localization/Localization.h"
 
 using namespace engine;

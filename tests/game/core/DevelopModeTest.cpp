@@ -25,6 +25,7 @@
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
 #include "game/level/LevelDataStorage.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/PellixController.h"
 
 using engine::Prefs;
@@ -32,40 +33,13 @@ using Level = ILevelDataStorage::Level;
 
 namespace developmodetest {
 
-/// A level with just a hub whose exits are counted.
-class FakeLevel : public engine::Behaviour, public ILevelController, public ILevelActionsController {
+/// A level in the scene with just a hub whose exits are counted.
+class FakeLevel : public engine::Behaviour, public leveltest::FakeLevel {
     ENGINE_COMPONENT(FakeLevel)
 public:
     int exits = 0;
-    void Awake() override { exit_.add([this] { ++exits; }); }
-    ILevelActionsController* levelActionsController() override { return this; }
-    IPellixController* GetPellixController() override { return nullptr; }
-    void SetPellixController(IPellixController*) override {}
-    int GetFoundStars() override { return 0; }
-    Level GetCurrentLevel() override { return {1, 1}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
-    void Configurate(ILevelController*) override {}
-    engine::Event<bool>& onPause() override { return pause_; }
-    engine::Event<bool>& onPauseButton() override { return pause_; }
-    engine::Event<>& onLevelStart() override { return other_; }
-    engine::Event<>& onPellixExit() override { return exit_; }
-    engine::Event<PellixFailType>& onPellixFailStart() override { return fail_; }
-    engine::Event<PellixFailType>& onPellixFailEnd() override { return fail_; }
-    engine::Event<>& onLevelComplete() override { return other_; }
-    engine::Event<int>& onStarFound() override { return star_; }
-    engine::Event<int>& onStarInPanel() override { return star_; }
-    engine::Event<bool>& onChangeGravity() override { return pause_; }
-    engine::Event<>& onRestartButton() override { return other_; }
-
-private:
-    engine::Event<bool> pause_;
-    engine::Event<> other_, exit_;
-    engine::Event<PellixFailType> fail_;
-    engine::Event<int> star_;
+    FakeLevel() { level = {1, 1}; }
+    void Awake() override { hub.onPellixExit().add([this] { ++exits; }); }
 };
 void FakeLevel::describe(engine::Schema&) {}
 ENGINE_REGISTER(FakeLevel)

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"

@@ -25,57 +25,26 @@
 #include "game/level/PellixAnimatorController.h"
 #include "game/level/PellixController.h"
 
+#include "game/level/LevelFakes.h"
+
 namespace herotest {
 
 constexpr float kStep = 0.02f;
 
-class FakeHub : public ILevelActionsController {
-public:
-    void Configurate(ILevelController*) override {}
-    engine::Event<bool>& onPause() override { return pause_; }
-    engine::Event<bool>& onPauseButton() override { return pauseButton_; }
-    engine::Event<>& onLevelStart() override { return levelStart_; }
-    engine::Event<>& onPellixExit() override { return exit_; }
-    engine::Event<PellixFailType>& onPellixFailStart() override { return failStart_; }
-    engine::Event<PellixFailType>& onPellixFailEnd() override { return failEnd_; }
-    engine::Event<>& onLevelComplete() override { return complete_; }
-    engine::Event<int>& onStarFound() override { return star_; }
-    engine::Event<int>& onStarInPanel() override { return starInPanel_; }
-    engine::Event<bool>& onChangeGravity() override { return gravity_; }
-    engine::Event<>& onRestartButton() override { return restart_; }
-
-private:
-    engine::Event<bool> pause_, pauseButton_, gravity_;
-    engine::Event<> levelStart_, exit_, complete_, restart_;
-    engine::Event<PellixFailType> failStart_, failEnd_;
-    engine::Event<int> star_, starInPanel_;
-};
+using leveltest::FakeHub;
 
 /// Notes each fail end with the scaled time it came at.
-class FakeLevel : public ILevelController {
+class FakeLevel : public leveltest::FakeLevel {
 public:
     struct End {
         PellixFailType kind;
         double time;
     };
-    FakeHub hub;
-    IPellixController* hero = nullptr;
     std::vector<End> ends;
-    bool complete = false;
 
     FakeLevel() {
         hub.onPellixFailEnd().add([this](PellixFailType t) { ends.push_back({t, engine::Time::time()}); });
     }
-    ILevelActionsController* levelActionsController() override { return &hub; }
-    IPellixController* GetPellixController() override { return hero; }
-    void SetPellixController(IPellixController* p) override { hero = p; }
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType failType) override { hub.onPellixFailEnd().invoke(failType); }
-    bool LevelCompleteFlag() override { return complete; }
-    void SetLevelCompleteFlag(bool value) override { complete = value; }
 };
 
 class HeroTest : public ::testing::Test {

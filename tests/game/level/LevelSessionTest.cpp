@@ -143,7 +143,7 @@ TEST_F(LevelSessionTest, TheWinStoresTheLevelOpensTheNextAndShowsTheLevelComplet
     LevelActionsController::Hooks().showRateWindow = [] { return true; };
     GameHintsSettings::IncFailCount();
     StartLevel("L1_3");
-    hub->onStarFound().invoke(0);
+    hub->onStarFound().invoke(1);
     hub->onStarFound().invoke(2);
     Journal().clear();
     engine::LogCapture log;
@@ -192,7 +192,7 @@ TEST_F(LevelSessionTest, StarRecordsKeepTheBest) {
         if (c.stored) Store({1, 5}, *c.stored, true);
         Journal().clear();
         StartLevel("L1_5");
-        for (int i = 0; i < c.found; ++i) hub->onStarFound().invoke(i);
+        for (int i = 1; i <= c.found; ++i) hub->onStarFound().invoke(i);
         hub->onPellixExit().invoke();
         EXPECT_EQ(Stored({1, 5}).foundStars, c.kept);
         EXPECT_EQ(controller->NewRecord(), c.newRecord);

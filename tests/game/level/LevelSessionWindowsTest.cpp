@@ -138,7 +138,7 @@ TEST_F(LevelSessionWindowsTest, ALevelBehindTheRealCurtainsWaitsForThemAndAFailR
     ASSERT_TRUE(runUntil([&] { return !realLoader->IsCurtainsActive(); }));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
-    controller->Hub()->onStarFound().invoke(0);
+    controller->Hub()->onStarFound().invoke(1);
     EXPECT_EQ(controller->GetFoundStars(), 1);
     controller->Hub()->onPellixFailStart().invoke(PellixFailType::pellixFalls);
     controller->SetFailEvent(PellixFailType::pellixFalls);

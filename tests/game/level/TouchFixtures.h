@@ -18,6 +18,7 @@
 #include "game/level/IClicked.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/TouchController.h"
 
 namespace touchtest {
@@ -27,42 +28,8 @@ constexpr float kFrame = 0.0625f;
 /// Screen pixels of a world point.
 inline engine::Vec2 ScreenOf(float x, float y) { return {360 + 100 * x, 640 + 100 * y}; }
 
-class FakeHub : public ILevelActionsController {
-public:
-    void Configurate(ILevelController*) override {}
-    engine::Event<bool>& onPause() override { return pause_; }
-    engine::Event<bool>& onPauseButton() override { return pauseButton_; }
-    engine::Event<>& onLevelStart() override { return levelStart_; }
-    engine::Event<>& onPellixExit() override { return exit_; }
-    engine::Event<PellixFailType>& onPellixFailStart() override { return failStart_; }
-    engine::Event<PellixFailType>& onPellixFailEnd() override { return failEnd_; }
-    engine::Event<>& onLevelComplete() override { return complete_; }
-    engine::Event<int>& onStarFound() override { return starFound_; }
-    engine::Event<int>& onStarInPanel() override { return starInPanel_; }
-    engine::Event<bool>& onChangeGravity() override { return gravity_; }
-    engine::Event<>& onRestartButton() override { return restart_; }
-
-private:
-    engine::Event<bool> pause_, pauseButton_, gravity_;
-    engine::Event<> levelStart_, exit_, complete_, restart_;
-    engine::Event<PellixFailType> failStart_, failEnd_;
-    engine::Event<int> starFound_, starInPanel_;
-};
-
-class FakeLevel : public ILevelController {
-public:
-    ILevelActionsController* levelActionsController() override { return &hub; }
-    IPellixController* GetPellixController() override { return nullptr; }
-    void SetPellixController(IPellixController*) override {}
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
-    FakeHub hub;
-};
+using leveltest::FakeHub;
+using leveltest::FakeLevel;
 
 /// Journals "<object> click <finger>" and "<object> release <finger>".
 class TouchProbe : public engine::Behaviour, public IClicked {

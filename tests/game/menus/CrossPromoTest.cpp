@@ -25,7 +25,7 @@ protected:
             CrossPromoBanner::PromoBanner b;
             b.bannerType = t;
             b.url = "https://example.org/u" + std::to_string(static_cast<int>(t));
-            b.sprite = engine::Sprite::Load("promo/" + PellixScripts::enumName(t));
+            b.sprite = engine::Sprite::Load("promo/" + PellixScripts::BannerName(t));
             banner->promoBanners.push_back(b);
         }
         go->SetActive(true);

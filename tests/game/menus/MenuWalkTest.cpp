@@ -1,12 +1,12 @@
 // Walks through the shipped menus from start-up, tapping the buttons where a player sees them.
 #include <gtest/gtest.h>
 
+#include "engine/core/CaseMapping.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
@@ -14,12 +14,12 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/LevelFirstController.h"
 #include "game/core/GameManager.h"
 #include "game/core/ILoader.h"
 #include "game/core/IRoomController.h"
-#include "game/level/ILevelActionsController.h"
 #include "game/core/TempVariables.h"
-#include "game/content/LevelFirstController.h"
+#include "game/level/ILevelActionsController.h"
 #include "game/level/IPellixController.h"
 #include "game/level/LevelController.h"
 #include "game/menus/ComicsController.h"
@@ -135,7 +135,7 @@ TEST_F(MenuWalk, FromTheChapterPagerIntoALevelAndBackToTheMainMenu) {
     auto* level = engine::FindObjectOfType<LevelController>();
     ASSERT_NE(level, nullptr);
     engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
-    level->levelActionsController()->onPellixExit().invoke();
+    HubOf(level)->onPellixExit().invoke();
     engine.runUntil([&] { return engine::FindGameObject("Next") != nullptr; }, 600, kDt);
     engine.run(180, kDt);
     Tap("Next");
@@ -159,7 +159,7 @@ TEST_F(MenuWalk, TheLastSiteLevelWonLeadsThroughTheOutroComicToTheChapterPager) 
     ASSERT_NE(level, nullptr);
     engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
     ASSERT_NE(level->levelActionsController(), nullptr);
-    level->levelActionsController()->onPellixExit().invoke();
+    HubOf(level)->onPellixExit().invoke();
     engine.runUntil([&] { return engine::FindGameObject("Next") != nullptr; }, 600, kDt);
     engine.run(180, kDt);
     Tap("Next");

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Text.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStateTools.h"

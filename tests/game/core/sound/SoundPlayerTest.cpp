@@ -8,49 +8,14 @@
 #include "game/core/sound/StandartButtonSound.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
+#include "game/level/LevelFakes.h"
 
 using namespace soundtest;
 using SoundSystem::Sound;
 
 namespace {
 
-/// A level with nothing but its pause event.
-class FakeHub : public ILevelActionsController {
-public:
-    engine::Event<bool>& onPause() override { return pause; }
-    engine::Event<bool>& onPauseButton() override { return pauseButton; }
-    engine::Event<>& onLevelStart() override { return none; }
-    engine::Event<>& onPellixExit() override { return none; }
-    engine::Event<PellixFailType>& onPellixFailStart() override { return fail; }
-    engine::Event<PellixFailType>& onPellixFailEnd() override { return fail; }
-    engine::Event<>& onLevelComplete() override { return none; }
-    engine::Event<int>& onStarFound() override { return star; }
-    engine::Event<int>& onStarInPanel() override { return star; }
-    engine::Event<bool>& onChangeGravity() override { return pauseButton; }
-    engine::Event<>& onRestartButton() override { return none; }
-    void Configurate(ILevelController*) override {}
-
-    engine::Event<bool> pause, pauseButton;
-    engine::Event<> none;
-    engine::Event<PellixFailType> fail;
-    engine::Event<int> star;
-};
-
-class FakeLevel : public ILevelController {
-public:
-    ILevelActionsController* levelActionsController() override { return &hub; }
-    IPellixController* GetPellixController() override { return nullptr; }
-    void SetPellixController(IPellixController*) override {}
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
-
-    FakeHub hub;
-};
+using leveltest::FakeLevel;
 
 SoundPlayerSound Item(std::string sound, float delay = 0, bool enabled = true) {
     SoundPlayerSound s;
@@ -123,12 +88,12 @@ TEST_F(SoundPlayerTest, EmittersPauseWithTheLevel) {
     p->Play();
     loop->Play();
     frames(20);
-    level.hub.pause(true);
+    level.hub.onPause()(true);
     frames(200);
     ASSERT_EQ(p->playingSounds.size(), 1u);
     EXPECT_FALSE(p->playingSounds[0]->source->isPlaying());
     EXPECT_FALSE(loop->soundObject->source->isPlaying());
-    level.hub.pause(false);
+    level.hub.onPause()(false);
     EXPECT_TRUE(p->playingSounds[0]->source->isPlaying());
     EXPECT_TRUE(loop->soundObject->source->isPlaying());
     frames(82);
@@ -144,7 +109,7 @@ TEST_F(SoundPlayerTest, ASoundPlayedOnAwakeWaitsForItsDelayThroughTheLevelStart)
     ASSERT_EQ(p->playingSounds.size(), 1u);
     Sound* s = p->playingSounds[0].get();
     p->Configurate(&level);
-    level.hub.pause(false);  // the level start runs its pause handler with false
+    level.hub.onPause()(false);  // the level start runs its pause handler with false
     frames(10);
     EXPECT_FALSE(s->source->isPlaying());
     frames(42);

@@ -12,6 +12,7 @@
 #include "game/level/AnimationController.h"
 #include "game/level/ILevelController.h"
 #include "game/level/IPellixController.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/RigFixtures.h"
 #include "game/level/devices/EyeFollower.h"
 #include "game/level/devices/ItemAnimatedCharacters.h"
@@ -27,35 +28,8 @@ using ::testing::ElementsAre;
 namespace animtest {
 
 /// The hero as far as the eye follower reaches it.
-class EyeHero : public engine::Behaviour, public IPellixController {
+class EyeHero : public leveltest::FakeHero {
     ENGINE_COMPONENT(EyeHero)
-public:
-    void Configurate(ILevelController*) override {}
-    void TurnMotion(bool) override {}
-    bool isPellix() override { return true; }
-    engine::Transform* GetTransform() override { return transform(); }
-    void TurnAround(bool, std::function<void()> done) override { if (done) done(); }
-    void SetVelocity(engine::Vec2, float) override {}
-    engine::Rigidbody2D* GetRigidbody2D() override { return nullptr; }
-    void OnClick(int) override {}
-    void OnRelease(int) override {}
-    int TouchLayer() const override { return 0; }
-    void HidePellix(bool, std::function<void()> done, bool) override { if (done) done(); }
-    bool IsHide() override { return false; }
-    void DisableTouch(bool) override {}
-    void ShowMainGraphics(bool) override {}
-    void Flip() override {}
-    engine::Event<bool>& OnPellixClicked() override { return clicked_; }
-    PellixAnimatorController* GetMainAnimationController() override { return nullptr; }
-    void SetRun(bool) override {}
-    void SetSpeed(float) override {}
-    void QuickHidePellix(bool) override {}
-    void SetMovingAnimation() override {}
-    void TurnPhysics(bool) override {}
-    void TurnInverseSpeed(bool) override {}
-
-private:
-    engine::Event<bool> clicked_;
 };
 
 void EyeHero::describe(engine::Schema&) {}
@@ -260,19 +234,9 @@ TEST_F(DevicesTest, TheRelayPlaysItsStateFromTheStart) {
 
 // ---- EyeFollower -----------------------------------------------------------------------------
 
-class HeroLevel : public ILevelController {
-public:
-    IPellixController* hero = nullptr;
+/// A level that hands out its hero and has no hub.
+struct HeroLevel : leveltest::FakeLevel {
     ILevelActionsController* levelActionsController() override { return nullptr; }
-    IPellixController* GetPellixController() override { return hero; }
-    void SetPellixController(IPellixController* p) override { hero = p; }
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
 };
 
 TEST_F(DevicesTest, TheEyeWaitsForTheLevelThenPointsItsUpAxisAtTheHero) {

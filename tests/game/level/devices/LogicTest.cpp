@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/devices/ConditionByObjects.h"
 #include "game/level/devices/ConditionByObjects2.h"
 #include "game/level/devices/ConditionBySymbolOrder.h"
@@ -200,42 +201,7 @@ TEST_F(Symbols, ASequenceLongerThanTheOrderIsAnError) {
 
 // ---- ExitTrigger and FallTrigger -------------------------------------------------------------
 
-class FakeHub : public ILevelActionsController {
-public:
-    void Configurate(ILevelController*) override {}
-    Event<bool>& onPause() override { return pause_; }
-    Event<bool>& onPauseButton() override { return pauseButton_; }
-    Event<>& onLevelStart() override { return levelStart_; }
-    Event<>& onPellixExit() override { return exit_; }
-    Event<PellixFailType>& onPellixFailStart() override { return failStart_; }
-    Event<PellixFailType>& onPellixFailEnd() override { return failEnd_; }
-    Event<>& onLevelComplete() override { return levelComplete_; }
-    Event<int>& onStarFound() override { return starFound_; }
-    Event<int>& onStarInPanel() override { return starInPanel_; }
-    Event<bool>& onChangeGravity() override { return gravity_; }
-    Event<>& onRestartButton() override { return restart_; }
-
-private:
-    Event<bool> pause_, pauseButton_, gravity_;
-    Event<> levelStart_, exit_, levelComplete_, restart_;
-    Event<PellixFailType> failStart_, failEnd_;
-    Event<int> starFound_, starInPanel_;
-};
-
-class FakeLevel : public ILevelController {
-public:
-    FakeHub hub;
-    ILevelActionsController* levelActionsController() override { return &hub; }
-    IPellixController* GetPellixController() override { return nullptr; }
-    void SetPellixController(IPellixController*) override {}
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
-};
+using leveltest::FakeLevel;
 
 TEST_F(DevicesTest, ExitAndFallRaiseTheHubsEvents) {
     FakeLevel level;

@@ -1,6 +1,6 @@
 #include "MagnetFixtures.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 
 namespace magnettest {
 

@@ -15,6 +15,7 @@
 #include "game/level/IExternalSetVelocity.h"
 #include "game/level/ILevelActionsController.h"
 #include "game/level/ILevelController.h"
+#include "game/level/LevelFakes.h"
 #include "game/level/devices/IExternalControlledDetector.h"
 
 namespace magnettest {
@@ -65,40 +66,9 @@ public:
     void Hide(float t);
 };
 
-/// The gravity event of a hub, and a controller that hands it out.
-class GravityHub : public ILevelActionsController, public ILevelController {
-public:
-    engine::Event<bool>& onPause() override { return bools_[0]; }
-    engine::Event<bool>& onPauseButton() override { return bools_[1]; }
-    engine::Event<>& onLevelStart() override { return none_[0]; }
-    engine::Event<>& onPellixExit() override { return none_[1]; }
-    engine::Event<PellixFailType>& onPellixFailStart() override { return fails_[0]; }
-    engine::Event<PellixFailType>& onPellixFailEnd() override { return fails_[1]; }
-    engine::Event<>& onLevelComplete() override { return none_[2]; }
-    engine::Event<int>& onStarFound() override { return ints_[0]; }
-    engine::Event<int>& onStarInPanel() override { return ints_[1]; }
-    engine::Event<bool>& onChangeGravity() override { return gravity; }
-    engine::Event<>& onRestartButton() override { return none_[3]; }
-    void Configurate(ILevelController*) override {}
-
-    ILevelActionsController* levelActionsController() override { return this; }
-    IPellixController* GetPellixController() override { return nullptr; }
-    void SetPellixController(IPellixController*) override {}
-    int GetFoundStars() override { return 0; }
-    ILevelDataStorage::Level GetCurrentLevel() override { return {}; }
-    bool NewRecord() override { return false; }
-    void SetNewRecord(bool) override {}
-    void SetFailEvent(PellixFailType) override {}
-    bool LevelCompleteFlag() override { return false; }
-    void SetLevelCompleteFlag(bool) override {}
-
-    engine::Event<bool> gravity;
-
-private:
-    engine::Event<bool> bools_[2];
-    engine::Event<> none_[4];
-    engine::Event<PellixFailType> fails_[2];
-    engine::Event<int> ints_[2];
+/// A level controller whose hub's gravity event the tests raise.
+struct GravityHub : leveltest::FakeLevel {
+    engine::Event<bool>& gravity = hub.onChangeGravity();
 };
 
 struct MagnetTestBase : ::testing::Test {

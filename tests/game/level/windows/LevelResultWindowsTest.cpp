@@ -79,7 +79,7 @@ protected:
 
     /// Wins the level; the level-complete window is made but not shown yet.
     Win_LevelComplete* Win(int stars) {
-        for (int i = 0; i < stars; ++i) hub->onStarFound().invoke(i);
+        for (int i = 1; i <= stars; ++i) hub->onStarFound().invoke(i);
         hub->onPellixExit().invoke();
         WindowsSystem::WindowContainer* window = Container<Win_LevelComplete>();
         if (!window) return nullptr;

@@ -16,20 +16,6 @@ struct FormatArg {
     std::variant<long long, unsigned long long, double, float, bool, std::string> value;
 };
 
-/// Text of a number that reads back to the same double, with a dot decimal ("0.5", "3", "1E+20").
-std::string numberText(double v);
-/// Text of a float that reads back to the same float.
-std::string numberText(float v);
-inline const char* boolText(bool b) { return b ? "True" : "False"; }
-/// Reads "True"/"False" in any case, with blanks around; anything else is false.
-bool parseBool(std::string_view text);
-/// Locale-independent number reading; false when the text is not a number.
-bool parseDouble(std::string_view text, double& out);
-bool parseInt(std::string_view text, long long& out);
-/// Upper-casing that does not depend on the process locale (ASCII, Latin-1, Latin Extended-A, Cyrillic, Greek).
-std::string toUpperInvariant(std::string_view utf8);
-std::string toLowerInvariant(std::string_view utf8);
-
 template <class T>
 concept HasEnumName = requires(T v) { { enumName(v) } -> std::convertible_to<std::string_view>; };
 
