@@ -142,9 +142,11 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::open(std::string& error) {
     // Nothing is written before the file has proved readable, so a bad file is moved aside as it was.
     if (OpenResult read = readContents(error); read != OpenResult::Ok) return read;
 
-    // A commit in WAL mode with full synchronisation is on disk when it returns, so a write
-    // survives the process being killed right after it.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable}) {
+    // A commit in WAL mode is in the file's log when it returns, so a write survives the process
+    // being killed right after it. The log is flushed to the disk at checkpoints rather than at
+    // every commit (a flush per write costs milliseconds, and the game writes several at a win):
+    // a power cut may lose the last writes, never the file.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
         rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }

@@ -49,7 +49,8 @@ private:
     std::map<std::string, PrefsValue, std::less<>> values_;
 };
 
-/// Keeps preferences in a SQLite file; every write is on disk before it returns. A file that is
+/// Keeps preferences in a SQLite file; every write is in the file before it returns (it survives
+/// the process being killed; the disk catches up at checkpoints). A file that is
 /// not a readable preference database is logged, moved aside to "<path>.corrupt" and replaced by
 /// an empty one; a file that can be read but not written (a read-only folder) is read, logged, and
 /// changes then last for the run only; a file that cannot be opened at all is logged and left

@@ -126,8 +126,16 @@ void PhysicsWorld::colliderGoing(const Collider2D* c) {
 }
 
 bool PhysicsWorld::touching(const Collider2D* a, const Collider2D* b) const {
-    for (const Pair& p : touching_)
-        if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return true;
+    // Read from the world's contacts: only pairs that someone listens to are kept between steps.
+    if (!a || !b || a == b) return false;
+    for (b2Fixture* f : a->fixtures_)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* c = e->contact;
+            if (!c->IsTouching() || (c->GetFixtureA() != f && c->GetFixtureB() != f)) continue;
+            const Collider2D* ca = colliderOf(c->GetFixtureA());
+            const Collider2D* cb = colliderOf(c->GetFixtureB());
+            if ((ca == a && cb == b) || (ca == b && cb == a)) return true;
+        }
     return false;
 }
 
@@ -224,13 +232,16 @@ bool PhysicsWorld::gone(const Collider2D* c) const {
 void PhysicsWorld::writeBack() {
     auto& order = writeOrder_;
     order.clear();
+    bool nested = false;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->body_ || !rb->body_->IsEnabled() || rb->body_->GetType() == b2_staticBody) continue;
         int depth = 0;
         for (const Transform* t = rb->transform()->parent(); t; t = t->parent()) ++depth;
+        nested = nested || depth > 0;
         order.emplace_back(depth, rb);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (nested)
+        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, rb] : order) {
         b2Body* body = rb->body_;
         detail::Pose2 pose{fromB2(body->GetPosition()), body->GetAngle()};
@@ -256,6 +267,8 @@ void PhysicsWorld::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint
         Collider2D* ca = colliderOf(c->GetFixtureA());
         Collider2D* cb = colliderOf(c->GetFixtureB());
         if (!ca || !cb || ca == cb) continue;
+        // A pair whose reports would reach nobody is not followed from step to step.
+        if (!listens(ca) && !listens(cb)) continue;
         Pair p;
         const bool swap = ca->instanceId() > cb->instanceId();
         p.a = swap ? cb : ca;
@@ -263,7 +276,7 @@ void PhysicsWorld::collectPairs(std::vector<Pair>& out, std::vector<ContactPoint
         p.idA = p.a->instanceId();
         p.idB = p.b->instanceId();
         p.trigger = ca->isTrigger_ || cb->isTrigger_;
-        if (!p.trigger && (listens(ca) || listens(cb))) {
+        if (!p.trigger) {
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             Vec2 n = fromB2(wm.normal);  // from fixture A toward fixture B

@@ -58,7 +58,7 @@ public:
 
     /// Enabled colliders, in creation order.
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
-    /// Number of touching collider pairs after the last step.
+    /// Number of touching collider pairs after the last step whose reports reach a component.
     size_t touchingPairCount() const { return touching_.size(); }
     bool touching(const Collider2D* a, const Collider2D* b) const;
     /// The underlying Box2D world, for the engine's own code.

@@ -88,12 +88,18 @@ inline int32_t toFixed(double texels) {
     return int32_t(f >= 0 ? f + 0.5 : f - 0.5);
 }
 
+// A 16.16 coordinate `steps` pixels on: the value the per-pixel additions reach.
+inline int32_t advance(int32_t start, int32_t step, int steps) {
+    return int32_t(uint32_t(start) + uint32_t(step) * uint32_t(steps));
+}
+
 enum class Sampling { Solid, Nearest, Bilinear };
 enum class TintKind { None, Alpha, Full };
 
 // d(p) = nx * p.x + ny * p.y + c: distance in pixels from the edge, positive inside.
 struct Edge {
     double nx = 0, ny = 0, c = 0;
+    double invNx = 0;  // 1 / nx, or 0 for an edge along a row
 };
 
 struct Setup {
@@ -115,6 +121,24 @@ inline uint32_t tintFull(uint32_t s, const Setup& st) {
     uint32_t a = ((s >> 24) * st.ka) >> 8, r = (((s >> 16) & 255) * st.kr) >> 8;
     uint32_t g = (((s >> 8) & 255) * st.kg) >> 8, b = ((s & 255) * st.kb) >> 8;
     return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// One premultiplied colour over pixels xa..xb of a row.
+void paintRun(uint32_t* row, int xa, int xb, uint32_t c) {
+    if (c == 0 || xa >= xb) return;
+    if ((c >> 24) == 255) {
+        std::fill(row + xa, row + xb, c);
+        return;
+    }
+    int x = xa;
+#if defined(__SSE2__)
+    const __m128i c4 = _mm_set1_epi32(int(c));
+    for (; x + 4 <= xb; x += 4) {
+        auto* out = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(out, over4(c4, _mm_loadu_si128(out)));
+    }
+#endif
+    for (; x < xb; ++x) row[x] = over(c, row[x]);
 }
 
 // Draws pixels xa..xb of a row. With smoothed edges, those outside ia..ib (fully inside) take
@@ -146,8 +170,18 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, dou
         const int step = du >> 16;
         if (dv == 0 && (step == 1 || step == -1) && (du & 0xFFFF) == 0 && std::min(first, last) >= tx0 &&
             std::max(first, last) <= tx1 && ty >= ty0 && ty <= ty1) {
-            const uint32_t* in = src + size_t(ty) * size_t(w) + first;
+            // Clear texels at the row's ends draw nothing: only the pixels between are visited.
+            const auto [begin, end] = st.image->visibleSpan(ty);
+            if (begin >= end) return;
             int x = xa;
+            if (step > 0) {
+                x = std::max(xa, xa + begin - first);
+                xb = std::min(xb, xa + end - first);
+            } else {
+                x = std::max(xa, xa + first - (end - 1));
+                xb = std::min(xb, xa + first - begin + 1);
+            }
+            const uint32_t* in = src + size_t(ty) * size_t(w) + first + (x - xa) * step;
 #if defined(__SSE2__)
             const __m128i k = K == TintKind::Full ? _mm_set_epi16(short(st.ka), short(st.kr), short(st.kg), short(st.kb), short(st.ka),
                                                                   short(st.kr), short(st.kg), short(st.kb))
@@ -174,20 +208,7 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, dou
         }
     }
     if constexpr (S == Sampling::Solid && !Fringe) {
-        const uint32_t c = st.solid;
-        if ((c >> 24) == 255) {
-            std::fill(row + xa, row + xb, c);
-            return;
-        }
-        int x = xa;
-#if defined(__SSE2__)
-        const __m128i c4 = _mm_set1_epi32(int(c));
-        for (; x + 4 <= xb; x += 4) {
-            auto* out = reinterpret_cast<__m128i*>(row + x);
-            _mm_storeu_si128(out, over4(c4, _mm_loadu_si128(out)));
-        }
-#endif
-        for (; x < xb; ++x) row[x] = over(c, row[x]);
+        paintRun(row, xa, xb, st.solid);
         return;
     }
     if constexpr (S == Sampling::Bilinear && !Fringe) {
@@ -227,22 +248,26 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, dou
             nx[i] = float(e.nx);
             k[i] = float(e.nx * 0.5 + e.ny * pyc + e.c);
         }
-    } else {
-        (void)ia;
-        (void)ib;
+    }
+    // 0..256: how much of pixel x the shape covers (all of it between ia and ib).
+    auto coverage = [&](int x) -> uint32_t {
+        if (x >= ia && x < ib) return 256;
+        float m = nx[0] * float(x) + k[0];
+        for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, nx[i] * float(x) + k[i]);
+        const float c = m + 0.5f;
+        if (c <= 0) return 0;
+        return c >= 1 ? 256u : uint32_t(c * 256.0f);
+    };
+    (void)coverage;
+    // Bilinear samples read in runs: while the footprints of the coming pixels stay inside a patch
+    // of one colour, that colour is theirs (the mix of four equal texels is that texel).
+    const uint8_t* reach = nullptr;
+    uint32_t stride16 = 0;
+    if constexpr (S == Sampling::Bilinear) {
+        reach = st.image->sameColourReach();
+        stride16 = uint32_t(std::max(std::abs(du), std::abs(dv)));
     }
     for (int x = xa; x < xb; ++x, u += du, v += dv) {
-        uint32_t cov = 256;
-        if constexpr (Fringe) {
-            if (x < ia || x >= ib) {
-                float m = nx[0] * float(x) + k[0];
-                for (int i = 1; i < st.edgeCount; ++i) m = std::min(m, nx[i] * float(x) + k[i]);
-                float c = m + 0.5f;
-                if (c <= 0) continue;
-                cov = c >= 1 ? 256u : uint32_t(c * 256.0f);
-                if (cov == 0) continue;
-            }
-        }
         uint32_t s;
         if constexpr (S == Sampling::Solid) {
             s = st.solid;
@@ -251,9 +276,30 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, dou
             s = src[size_t(ty) * size_t(w) + size_t(tx)];
         } else {
             int tx = u >> 16, ty = v >> 16;
+            int x0 = std::clamp(tx, tx0, tx1), y0 = std::clamp(ty, ty0, ty1);
+            const size_t at = size_t(y0) * size_t(w) + size_t(x0);
+            if (const uint32_t r = reach[at]; r >= 2) {
+                // Sample i on is at most ceil(i * stride) texels from this one, its footprint one
+                // more: inside the patch while i * stride <= r - 2.
+                int n = stride16 ? int(((r - 2) << 16) / stride16) + 1 : xb - x;
+                n = std::min(n, xb - x);
+                uint32_t c = src[at];
+                if constexpr (K == TintKind::Alpha) c = scale(c, st.ka);
+                else if constexpr (K == TintKind::Full) c = tintFull(c, st);
+                if constexpr (Fringe) {
+                    if (c != 0)
+                        for (int i = 0; i < n; ++i)
+                            if (uint32_t cov = coverage(x + i); cov) row[x + i] = over(cov < 256 ? scale(c, cov) : c, row[x + i]);
+                } else {
+                    paintRun(row, x, x + n, c);
+                }
+                x += n - 1;
+                u = advance(u, du, n - 1);
+                v = advance(v, dv, n - 1);
+                continue;
+            }
             uint32_t fx = uint32_t(u >> 8) & 255u, fy = uint32_t(v >> 8) & 255u;
-            int x0 = std::clamp(tx, tx0, tx1), x1 = std::clamp(tx + 1, tx0, tx1);
-            int y0 = std::clamp(ty, ty0, ty1), y1 = std::clamp(ty + 1, ty0, ty1);
+            int x1 = std::clamp(tx + 1, tx0, tx1), y1 = std::clamp(ty + 1, ty0, ty1);
             const uint32_t* r0 = src + size_t(y0) * size_t(w);
             const uint32_t* r1 = src + size_t(y1) * size_t(w);
             const uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
@@ -263,8 +309,12 @@ void runSpan(const Setup& st, uint32_t* row, int xa, int xb, int ia, int ib, dou
         }
         if constexpr (K == TintKind::Alpha) s = scale(s, st.ka);
         else if constexpr (K == TintKind::Full) s = tintFull(s, st);
-        if (cov < 256) s = scale(s, cov);
         if (s == 0) continue;
+        if constexpr (Fringe) {
+            const uint32_t cov = coverage(x);
+            if (cov == 0) continue;
+            if (cov < 256) s = scale(s, cov);
+        }
         row[x] = over(s, row[x]);
     }
 }
@@ -293,7 +343,7 @@ void limitSpan(const Edge& e, double k, double limit, int& from, int& to) {
         if (!(k > limit || (k == limit && e.ny > 0))) to = from;
         return;
     }
-    double at = std::clamp((limit - k) / e.nx - 0.5, -1e9, 1e9);
+    double at = std::clamp((limit - k) * e.invNx - 0.5, -1e9, 1e9);
     if (e.nx > 0) from = std::max(from, ceilInt(at));
     else to = std::min(to, ceilInt(at));
 }
@@ -323,6 +373,7 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
             e.ny = -e.ny;
             e.c = -e.c;
         }
+        e.invNx = std::fabs(e.nx) < 1e-9 ? 0 : 1 / e.nx;
         st.edges[st.edgeCount++] = e;
     }
     if (st.edgeCount < 3) return;
@@ -363,7 +414,10 @@ void fill(Setup& st, const Vec2* pts, int n, TintKind tint, Sampling sampling) {
         }
         innerFrom = std::clamp(innerFrom, from, to);
         innerTo = std::clamp(innerTo, innerFrom, to);
-        fringe(st, row, from, to, innerFrom, innerTo, pyc);
+        // Only the pixels near an edge work out their coverage; those between are fully inside.
+        fringe(st, row, from, innerFrom, innerFrom, innerFrom, pyc);
+        full(st, row, innerFrom, innerTo, innerFrom, innerTo, pyc);
+        fringe(st, row, innerTo, to, to, to, pyc);
     }
 }
 
@@ -473,6 +527,61 @@ Image Image::FromSurface(const SDL_Surface* surface) {
     }
     if (owned) SDL_FreeSurface(owned);
     return img;
+}
+
+const uint8_t* Image::sameColourReach() const {
+    const size_t count = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
+    if (reach_.size() == count) return reach_.data();
+    // A pixel next to one of another colour reaches 1; any other reaches one more than the
+    // nearest such pixel, at most 255 (two passes of a chessboard distance transform).
+    reach_.assign(count, 255);
+    auto at = [&](int x, int y) { return size_t(y) * size_t(width) + size_t(x); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = pixels[at(x, y)];
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
+                for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    edge = nx >= 0 && ny >= 0 && nx < width && ny < height && pixels[at(nx, ny)] != c;
+                }
+            if (edge) reach_[at(x, y)] = 1;
+        }
+    auto relax = [&](int x, int y, int nx, int ny) {
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
+        uint8_t& r = reach_[at(x, y)];
+        r = uint8_t(std::min<int>(r, reach_[at(nx, ny)] + 1));
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            relax(x, y, x - 1, y);
+            relax(x, y, x - 1, y - 1);
+            relax(x, y, x, y - 1);
+            relax(x, y, x + 1, y - 1);
+        }
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = width - 1; x >= 0; --x) {
+            relax(x, y, x + 1, y);
+            relax(x, y, x + 1, y + 1);
+            relax(x, y, x, y + 1);
+            relax(x, y, x - 1, y + 1);
+        }
+    return reach_.data();
+}
+
+std::pair<int, int> Image::visibleSpan(int y) const {
+    if (y < 0 || y >= height) return {0, 0};
+    if (spans_.size() != size_t(height)) {
+        spans_.assign(size_t(height), {0, 0});
+        for (int row = 0; row < height; ++row) {
+            const uint32_t* p = pixels.data() + size_t(row) * size_t(width);
+            int b = 0, e = width;
+            while (b < e && p[b] == 0) ++b;
+            while (e > b && p[e - 1] == 0) --e;
+            spans_[size_t(row)] = {b, e};
+        }
+    }
+    return spans_[size_t(y)];
 }
 
 Target Target::clipped(int cx0, int cy0, int cx1, int cy1) const {

@@ -8,6 +8,7 @@
 // A quad drawn one image pixel per frame pixel samples the nearest pixel (exact copies); any other
 // scale or angle filters bilinearly.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,17 @@ struct Image {
     /// A premultiplied copy of a surface of any format; empty when it cannot be read.
     static Image FromSurface(const SDL_Surface* surface);
     bool empty() const { return width <= 0 || height <= 0; }
+    /// Per pixel, how far its colour reaches: every pixel fewer than that many steps away (along
+    /// rows, columns or diagonals) has the same colour; 1 next to another colour, 255 at most.
+    /// Built on first use: the pixels must not change after it.
+    const uint8_t* sameColourReach() const;
+    /// The pixels of row y from the first one that is not clear to the last one (half open);
+    /// empty for a clear row. Built on first use, like sameColourReach.
+    std::pair<int, int> visibleSpan(int y) const;
+
+private:
+    mutable std::vector<uint8_t> reach_;
+    mutable std::vector<std::pair<int, int>> spans_;
 };
 
 /// Pixel memory to draw into. Pixel (x, y) (y down) is pixels[(y - originY) * pitch + x - originX];

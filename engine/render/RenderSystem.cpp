@@ -289,7 +289,7 @@ void RenderSystem::DrawTexturedQuad(SDL_Renderer* r, SDL_Texture* texture, const
         if ((!texture || img) && rs->frameTarget(r, target)) {
             float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
             const Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-            raster::DrawQuad(target, img, q.data(), uvs, toTint(c));
+            rs->steady_.Draw(target, img, q.data(), uvs, toTint(c));
             return;
         }
     }
@@ -487,6 +487,7 @@ void RenderSystem::onRender() {
 void RenderSystem::drawPending() {
     if (!hasPending_ || !renderer_) return;
     hasPending_ = false;
+    steady_.NextFrame();
     SDL_Color c = toSdl(pendingBackground_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -515,6 +516,7 @@ void RenderSystem::onEndFrame() {
             // The queued frame may still draw this texture.
             drawPending();
             images_.erase(it->second.texture);
+            steady_.Forget(&it->second.image);
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

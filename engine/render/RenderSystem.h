@@ -32,6 +32,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SteadyQuadCache.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -171,6 +172,8 @@ private:
                       int vertexCount, const int* indices, int indexCount);
     static RenderSystem* drawingOn(SDL_Renderer* r);
     std::vector<uint32_t> imagePixels_, maskPixels_;
+    /// Turned sprites that hold still, drawn once and then copied.
+    raster::SteadyQuadCache steady_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/core/IRoomController.h"
 #include "game/core/RoomType.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/windows/WinStorage.h"
 #include "game/core/windows/WaitingPanel.h"
 #include "game/services/analytics/IAnalyticsController.h"
 
@@ -17,6 +18,8 @@ using engine::Log;
 
 void InitSceneController::Start() {
     StartCoroutine(LoadSoundManager());
+    // Built while the logo shows, so that no level frame pays for the first one.
+    WindowsSystem::WinStorage::Preload(WindowsSystem::CanvasWins::levelCompletePanel);
     StartCoroutine(LoadingMainMenu());
     InitGame();
 }

@@ -19,4 +19,11 @@ engine::GameObject* WinStorage::GetWindowByName(CanvasWins canvasWin) {
     return engine::Instantiate(resource);
 }
 
+void WinStorage::Preload(CanvasWins canvasWin) {
+    std::string_view name = enumName(canvasWin);
+    if (name.empty() || canvasWin == CanvasWins::none) return;
+    const std::string path = "Windows/Wins/" + std::string(name);
+    if (engine::Resources::Exists(path)) engine::Resources::LoadAsync(path);
+}
+
 }  // namespace WindowsSystem

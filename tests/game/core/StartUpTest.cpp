@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/core/GameManager.h"
@@ -116,4 +118,11 @@ TEST_F(StartUp, ALateRemoteAnswerCompletesSetUpOnceWithFalseAndStillUpdatesTheSe
     EXPECT_EQ(settings->GetByName(SettName::crossPromoSettings).value_or(""), R"({"late":true})");
     EXPECT_EQ(count("Настройки игры обновлены:False"), 1);
     EXPECT_EQ(count("Настройки игры обновлены:True"), 0);
+}
+
+TEST_F(StartUp, BuildsTheLevelCompleteWindowBeforeAnyLevelSoThatTheWinOnlyCopiesIt) {
+    ASSERT_TRUE(runToMainMenu());
+    bool built = false;
+    for (engine::GameObject* g : engine.templateScene().GetRootGameObjects()) built = built || g->name() == "levelCompletePanel";
+    EXPECT_TRUE(built);
 }

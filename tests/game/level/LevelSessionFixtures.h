@@ -39,6 +39,7 @@
 #include "game/level/LevelActionsController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelDataStorage.h"
+#include "game/level/LevelFakes.h"
 #include "game/services/analytics/IAnalyticsController.h"
 #include "game/services/notifications/ISLNController.h"
 
@@ -136,7 +137,7 @@ public:
 };
 
 /// The hero as far as the session reaches it.
-class SessionHero : public engine::Behaviour, public IPellixController {
+class SessionHero : public leveltest::FakeHero {
     ENGINE_COMPONENT(SessionHero)
 public:
     void Configurate(ILevelController* controller) override {
@@ -144,30 +145,6 @@ public:
         if (controller) controller->SetPellixController(this);
     }
     void TurnMotion(bool turn) override { Note(engine::Format("hero motion {0}", turn)); }
-    bool isPellix() override { return true; }
-    engine::Transform* GetTransform() override { return transform(); }
-    void TurnAround(bool, std::function<void()> done) override { if (done) done(); }
-    void SetVelocity(engine::Vec2, float) override {}
-    engine::Rigidbody2D* GetRigidbody2D() override { return nullptr; }
-    void OnClick(int) override {}
-    void OnRelease(int) override {}
-    int TouchLayer() const override { return 0; }
-    void HidePellix(bool, std::function<void()> done, bool) override { if (done) done(); }
-    bool IsHide() override { return false; }
-    void DisableTouch(bool) override {}
-    void ShowMainGraphics(bool) override {}
-    void Flip() override {}
-    engine::Event<bool>& OnPellixClicked() override { return clicked_; }
-    PellixAnimatorController* GetMainAnimationController() override { return nullptr; }
-    void SetRun(bool) override {}
-    void SetSpeed(float) override {}
-    void QuickHidePellix(bool) override {}
-    void SetMovingAnimation() override {}
-    void TurnPhysics(bool) override {}
-    void TurnInverseSpeed(bool) override {}
-
-private:
-    engine::Event<bool> clicked_;
 };
 
 /// A configurable component that journals its configuration and the hub's events it hears.
@@ -176,7 +153,7 @@ class SessionProbe : public engine::Behaviour, public IConfigurable {
 public:
     void Configurate(ILevelController* controller) override {
         Note(name() + " configured");
-        ILevelActionsController* hub = controller ? controller->levelActionsController() : nullptr;
+        ILevelActionsController* hub = HubOf(controller);
         if (!hub) return;
         hub->onLevelStart().add(this, [this] { Note(name() + " level start"); });
         hub->onPause().add(this, [this](bool p) { Note(engine::Format("{0} onPause {1}", name(), p)); });

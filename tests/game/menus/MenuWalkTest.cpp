@@ -135,7 +135,7 @@ TEST_F(MenuWalk, FromTheChapterPagerIntoALevelAndBackToTheMainMenu) {
     auto* level = engine::FindObjectOfType<LevelController>();
     ASSERT_NE(level, nullptr);
     engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
-    level->levelActionsController()->onPellixExit().invoke();
+    HubOf(level)->onPellixExit().invoke();
     engine.runUntil([&] { return engine::FindGameObject("Next") != nullptr; }, 600, kDt);
     engine.run(180, kDt);
     Tap("Next");
@@ -159,7 +159,7 @@ TEST_F(MenuWalk, TheLastSiteLevelWonLeadsThroughTheOutroComicToTheChapterPager) 
     ASSERT_NE(level, nullptr);
     engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
     ASSERT_NE(level->levelActionsController(), nullptr);
-    level->levelActionsController()->onPellixExit().invoke();
+    HubOf(level)->onPellixExit().invoke();
     engine.runUntil([&] { return engine::FindGameObject("Next") != nullptr; }, 600, kDt);
     engine.run(180, kDt);
     Tap("Next");

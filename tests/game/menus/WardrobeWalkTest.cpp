@@ -114,7 +114,7 @@ TEST_F(WardrobeWalk, AFlickedSuitIsWornInTheMenuAndInALevel) {
     auto* level = engine::FindObjectOfType<LevelController>();
     ASSERT_NE(level, nullptr);
     engine.runUntil([&] { return level->levelActionsController() != nullptr; }, 600, kDt);
-    level->levelActionsController()->onPellixExit().invoke();
+    HubOf(level)->onPellixExit().invoke();
     engine.run(30, kDt);
     auto* dialog = engine::FindObjectOfType<PellixScripts::RateWinForEditor>(true);
     ASSERT_NE(dialog, nullptr);

@@ -28,35 +28,8 @@ using ::testing::ElementsAre;
 namespace animtest {
 
 /// The hero as far as the eye follower reaches it.
-class EyeHero : public engine::Behaviour, public IPellixController {
+class EyeHero : public leveltest::FakeHero {
     ENGINE_COMPONENT(EyeHero)
-public:
-    void Configurate(ILevelController*) override {}
-    void TurnMotion(bool) override {}
-    bool isPellix() override { return true; }
-    engine::Transform* GetTransform() override { return transform(); }
-    void TurnAround(bool, std::function<void()> done) override { if (done) done(); }
-    void SetVelocity(engine::Vec2, float) override {}
-    engine::Rigidbody2D* GetRigidbody2D() override { return nullptr; }
-    void OnClick(int) override {}
-    void OnRelease(int) override {}
-    int TouchLayer() const override { return 0; }
-    void HidePellix(bool, std::function<void()> done, bool) override { if (done) done(); }
-    bool IsHide() override { return false; }
-    void DisableTouch(bool) override {}
-    void ShowMainGraphics(bool) override {}
-    void Flip() override {}
-    engine::Event<bool>& OnPellixClicked() override { return clicked_; }
-    PellixAnimatorController* GetMainAnimationController() override { return nullptr; }
-    void SetRun(bool) override {}
-    void SetSpeed(float) override {}
-    void QuickHidePellix(bool) override {}
-    void SetMovingAnimation() override {}
-    void TurnPhysics(bool) override {}
-    void TurnInverseSpeed(bool) override {}
-
-private:
-    engine::Event<bool> clicked_;
 };
 
 void EyeHero::describe(engine::Schema&) {}
