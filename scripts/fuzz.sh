@@ -53,15 +53,30 @@ seeds_from_assets() {
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for t in "${targets[@]}"; do
-  bin=build/fuzz/tests/fuzz/fuzz_$t
-  corpus=build/fuzz/corpus/$t
-  findings=build/fuzz/findings/$t
+# One fuzzer a process: the targets run side by side, each into its own log, shown when it ends.
+run_target() {
+  local t=$1 bin=build/fuzz/tests/fuzz/fuzz_$1 corpus=build/fuzz/corpus/$1 findings=build/fuzz/findings/$1
   mkdir -p "$corpus" "$findings"
   # shellcheck disable=SC2046
-  dirs=("$corpus" "tests/fuzz/corpus/$t" "$generated/$t" $(seeds_from_assets "$t"))
-  echo "== $t: the seeds, then ${seconds} s of mutation" >&2
-  "$bin" -runs=0 -timeout=30 -artifact_prefix="$findings/" "${dirs[@]}"
-  "$bin" -max_total_time="$seconds" -max_len=16384 -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "${dirs[@]}"
+  local dirs=("$corpus" "tests/fuzz/corpus/$t" "$generated/$t" $(seeds_from_assets "$t"))
+  echo "== $t: the seeds, then ${seconds} s of mutation"
+  "$bin" -runs=0 -timeout=30 -artifact_prefix="$findings/" "${dirs[@]}" &&
+    "$bin" -max_total_time="$seconds" -max_len=16384 -timeout=30 -print_final_stats=1 \
+      -artifact_prefix="$findings/" "${dirs[@]}"
+}
+logs=build/fuzz/logs
+mkdir -p "$logs"
+pids=()
+for t in "${targets[@]}"; do
+  run_target "$t" > "$logs/$t.log" 2>&1 &
+  pids+=($!)
 done
+failed=()
+for i in "${!targets[@]}"; do
+  if ! wait "${pids[$i]}"; then failed+=("${targets[$i]}"); fi
+  cat "$logs/${targets[$i]}.log" >&2
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: ${failed[*]} failed; see build/fuzz/findings/ and build/fuzz/logs/" >&2
+  exit 1
+fi
