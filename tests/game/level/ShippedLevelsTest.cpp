@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/TempVariables.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
@@ -110,3 +111,26 @@ TEST_P(ShippedLevels, EveryLevelHoldsTheSkipHintsAndCountsAFailedRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::ValuesIn(levelsWithSolutions()), name);
+
+namespace {
+class FirstLevelIntro : public levelplay::LevelPlayTest<int> {};
+}  // namespace
+
+// A new player reaches level 1-1 from the intro comic with the intro flag set: the spotlight
+// opening plays first, so its solution (Level_1_1.intro.json) comes later and wins with every star.
+TEST_F(FirstLevelIntro, TheSolutionAlsoWinsAfterTheIntroOpening) {
+    int stars = -1;
+    auto prepare = [&](LevelRun& run) {
+        GameManager::Instance()->TempVariables()->showIntro = true;
+        LevelRun::Solution solution;
+        ASSERT_TRUE(LevelRun::LoadSolution(std::string(PELLIX_ASSETS_DIR) + "/solutions/Level_1_1.intro.json", solution));
+        stars = solution.stars;
+        run.SetSolution(std::move(solution));
+    };
+    size_t inputsLeft = 0;
+    ASSERT_EQ(playLevel(1, 1, prepare, &inputsLeft), LevelRun::Outcome::Won);
+    EXPECT_EQ(inputsLeft, 0u);
+    engine.run(60);
+    LevelDataStorage store;
+    EXPECT_EQ(store.GetLevelsSavedData().GetLevelSavedData({1, 1}).foundStars, stars);
+}
