@@ -69,7 +69,7 @@ public:
     void MarkLayoutDirty();
 
 private:
-    friend class LayoutRebuilder;
+    friend struct LayoutRebuilder;
     template <class F>
     void changeGeometry(F&& change);
     Vec2 anchorReference(const Rect& parent) const;
