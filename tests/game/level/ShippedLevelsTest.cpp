@@ -15,6 +15,9 @@
 #include "game/core/windows/WindowContainer.h"
 #include "game/core/windows/WindowsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/IRoomController.h"
 #include "game/level/GameHintsSettings.h"
 #include "game/level/IChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
@@ -97,6 +100,25 @@ TEST_P(ShippedLevels, TheSolutionReachesTheExitAndStoresTheProgress) {
 
 TEST_P(ShippedLevels, WithoutTheSolutionTheHeroFails) {
     EXPECT_EQ(play(false), LevelRun::Outcome::Failed);
+}
+
+// The back key pauses every level: the pause window opens and the level's time stops.
+TEST_P(ShippedLevels, TheBackKeyOpensThePauseWindow) {
+    engine.scenes().LoadScene("Init");
+    ASSERT_TRUE(engine.runUntil([&] { return engine.scenes().activeSceneName() == "MainMenu"; }, 60 * 20));
+    LevelRun run(GetParam().chapter, GetParam().level);
+    ASSERT_TRUE(run.Start());
+    IRoomController* rooms = GameManager::Instance()->RoomController();
+    ASSERT_NE(rooms, nullptr);
+    // Behind the curtains the back key is held: press it once the level scene has played a while.
+    ASSERT_TRUE(engine.runUntil([&] { return engine.scenes().activeSceneName() == run.sceneName(); }, 60 * 20));
+    engine.run(60);
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    engine.run(2);
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    ASSERT_TRUE(engine.runUntil([&] { return rooms->GetCurrentRoom() == RoomType::levelPause; }, 60));
+    engine.run(30);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 // Every level holds the skip hints, and a failed run is counted for them.
