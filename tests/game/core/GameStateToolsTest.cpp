@@ -24,6 +24,7 @@
 #include "game/core/Wallet.h"
 #include "game/level/ChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
+#include "game/services/ads/HeldAdsFake.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/IAnalyticsController.h"
 #include "game/services/analytics/IAnalyticsProvider.h"
@@ -35,30 +36,7 @@ using ChapterState = ChaptersSettings::ChapterState;
 
 namespace {
 
-/// Answers each request with the outcome the test chose, at once or when told.
-class FakeAds : public IAdController {
-public:
-    std::vector<std::string> requests;
-    std::function<void(AdState)> pending;
-    std::function<void(AdEvent)> onAdEvent;
-
-    void Init() override {}
-    void ShowRewarded(const std::string& placement, std::function<void(AdState)> end) override {
-        requests.push_back("rewarded " + placement);
-        pending = std::move(end);
-    }
-    void ShowInterstitial(const std::string& placement, std::function<void(AdState)> end) override {
-        requests.push_back("interstitial " + placement);
-        pending = std::move(end);
-    }
-    const std::function<void(AdEvent)>& GetOnAdEvent() const override { return onAdEvent; }
-    void SetOnAdEvent(std::function<void(AdEvent)> fn) override { onAdEvent = std::move(fn); }
-    bool IsInitialized() const override { return true; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void LoadBanner(std::function<void(bool)>) override {}
-    void SetBannerPosition(BannerPosition) override {}
-};
+using adfakes::FakeAds;
 
 class FakeProvider : public IAnalyticsProvider {
 public:

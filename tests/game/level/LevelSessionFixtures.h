@@ -33,6 +33,7 @@
 #include "game/core/sound/MusicManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/windows/WindowsManager.h"
+#include "game/level/ChapterFixtures.h"
 #include "game/level/ChaptersSettings.h"
 #include "game/level/IPaused.h"
 #include "game/level/IPellixController.h"
@@ -170,16 +171,7 @@ public:
 
 /// A chapter of `levels` levels whose scenes are "L<chapter>_<level>".
 inline ChaptersSettings::Chapter MakeChapter(int num, int levels = 20, bool notAvailable = false) {
-    ChaptersSettings::Chapter c;
-    c.chapterNum = num;
-    c.notAvailable = notAvailable;
-    for (int l = 1; l <= levels; ++l) {
-        ChaptersSettings::Level level;
-        level.levelNum = l;
-        level.levelSceneName = "L" + std::to_string(num) + "_" + std::to_string(l);
-        c.levels.push_back(level);
-    }
-    return c;
+    return chapterfixtures::ChapterOfLevels(num, levels, notAvailable);
 }
 
 class LevelSessionTest : public ::testing::Test {

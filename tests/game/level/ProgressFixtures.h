@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/level/ChapterFixtures.h"
 #include "game/level/ChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
 
@@ -22,16 +23,8 @@ using ChapterState = ChaptersSettings::ChapterState;
 
 /// A chapter of `levels` levels whose scenes are "L<chapter>_<level>".
 inline ChaptersSettings::Chapter MakeChapter(int num, int levels = 20, bool notAvailable = false) {
-    ChaptersSettings::Chapter c;
+    ChaptersSettings::Chapter c = chapterfixtures::ChapterOfLevels(num, levels, notAvailable);
     c.chapterName = "Chapter " + std::to_string(num);
-    c.chapterNum = num;
-    c.notAvailable = notAvailable;
-    for (int l = 1; l <= levels; ++l) {
-        ChaptersSettings::Level level;
-        level.levelNum = l;
-        level.levelSceneName = "L" + std::to_string(num) + "_" + std::to_string(l);
-        c.levels.push_back(level);
-    }
     return c;
 }
 

@@ -25,6 +25,7 @@
 #include "game/core/TempVariables.h"
 #include "game/core/TimerManager.h"
 #include "game/core/Wallet.h"
+#include "game/level/ChapterFixtures.h"
 #include "game/level/ChaptersSettings.h"
 #include "game/level/LevelDataStorage.h"
 #include "game/menus/GalleryStorage.h"
@@ -70,16 +71,8 @@ private:
 };
 
 inline ChaptersSettings::Chapter MakeChapter(int num, bool notAvailable = false) {
-    ChaptersSettings::Chapter c;
-    c.chapterNum = num;
+    ChaptersSettings::Chapter c = chapterfixtures::ChapterOfLevels(num, 20, notAvailable);
     c.chapterCoverTitle = "chapter_" + std::to_string(num) + "_title";
-    c.notAvailable = notAvailable;
-    for (int l = 1; l <= 20; ++l) {
-        ChaptersSettings::Level level;
-        level.levelNum = l;
-        level.levelSceneName = "L" + std::to_string(num) + "_" + std::to_string(l);
-        c.levels.push_back(level);
-    }
     return c;
 }
 

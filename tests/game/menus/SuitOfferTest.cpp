@@ -6,6 +6,7 @@
 #include "game/core/Loader.h"
 #include "game/core/RoomController.h"
 #include "game/core/TempVariables.h"
+#include "game/services/ads/HeldAdsFake.h"
 #include "game/services/ads/IAdController.h"
 #include "game/menus/SuitOffer.h"
 
@@ -15,29 +16,7 @@ using P = PellixSuitName;
 
 namespace {
 
-// Rewarded videos wait for the test to end them.
-class FakeAds : public IAdController {
-public:
-    std::vector<std::string> requests;
-    std::function<void(AdState)> pending;
-    std::function<void(AdEvent)> onAdEvent;
-    void Init() override {}
-    void ShowRewarded(const std::string& placement, std::function<void(AdState)> end) override {
-        requests.push_back("rewarded " + placement);
-        pending = std::move(end);
-    }
-    void ShowInterstitial(const std::string& placement, std::function<void(AdState)> end) override {
-        requests.push_back("interstitial " + placement);
-        pending = std::move(end);
-    }
-    const std::function<void(AdEvent)>& GetOnAdEvent() const override { return onAdEvent; }
-    void SetOnAdEvent(std::function<void(AdEvent)> fn) override { onAdEvent = std::move(fn); }
-    bool IsInitialized() const override { return true; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void LoadBanner(std::function<void(bool)>) override {}
-    void SetBannerPosition(BannerPosition) override {}
-};
+using adfakes::FakeAds;
 
 class SuitOffer : public suitstest::MetaTest {
 protected:
